@@ -1,0 +1,357 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Ovra</name>
+    <message>
+        <source>Fill in your given numbers:</source>
+        <extracomment>Fill in your given numbers:</extracomment>
+        <translation>Fill in your given numbers:</translation>
+    </message>
+    <message>
+        <source>Your Input</source>
+        <extracomment>The input title in solution view</extracomment>
+        <translation>Your Input</translation>
+    </message>
+    <message>
+        <source>Modified Input</source>
+        <extracomment>Modified Input</extracomment>
+        <translation>Modified Input</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <extracomment>Expand</extracomment>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Cancel (math)</source>
+        <extracomment>Cancel (math)</extracomment>
+        <translation>Cancel Down</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>The input title in solution view</extracomment>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>to convert the formula</extracomment>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>to multiply</extracomment>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>to devide</extracomment>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The final result in solution view / Pagebar title for result view</extracomment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>KZpart</source>
+        <extracomment>Symbol of the part inside solution formulas; must be short valid LaTeX math</extracomment>
+        <translation>\text{part}</translation>
+    </message>
+    <message>
+        <source>KZwhole</source>
+        <extracomment>Symbol of the whole inside solution formulas; must be short valid LaTeX math</extracomment>
+        <translation>\text{whole}</translation>
+    </message>
+    <message>
+        <source>KZpercent</source>
+        <extracomment>Symbol of the percentage inside solution formulas; must be short valid LaTeX math</extracomment>
+        <translation>\text{percentage}</translation>
+    </message>
+    <message>
+        <source>KZfull</source>
+        <extracomment>Symbol of the full hundred per cent inside solution formulas; must be short valid LaTeX math</extracomment>
+        <translation>100\%</translation>
+    </message>
+    <message>
+        <source>UIKZpart</source>
+        <extracomment>Label of the part input field</extracomment>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>UIKZwhole</source>
+        <extracomment>Label of the whole input field</extracomment>
+        <translation>Whole</translation>
+    </message>
+    <message>
+        <source>UIKZpercent</source>
+        <extracomment>Label of the percentage input field</extracomment>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>UIKZfull</source>
+        <extracomment>Label of the fixed hundred per cent field</extracomment>
+        <translation>Hundred per cent</translation>
+    </message>
+    <message>
+        <source>recommendedVideoIfUnclear</source>
+        <extracomment>Recommended video if unclear</extracomment>
+        <translation>Recommended videos if anything is unclear</translation>
+    </message>
+    <message>
+        <source>touchTounlock</source>
+        <extracomment>Touch to unlock</extracomment>
+        <translation>Touch to unlock</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <extracomment>Rate</extracomment>
+        <translation>How do you like this app?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Cancel / Alert view action -Cancel- for clearing history</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>Send</extracomment>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <extracomment>Thanks</extracomment>
+        <translation>Thank you!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Close</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Percentage Calculator</source>
+        <extracomment>The main app name</extracomment>
+        <translation>Percentage Calculator</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <extracomment>Pagebar title for main calculate view</extracomment>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Clear / Alert view action -Clear- for clearing history</extracomment>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Calculate Title</source>
+        <extracomment>Toolbar title for calculate view / Left Menu: navigate to calculation</extracomment>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>sharingImageQualityTitle</source>
+        <extracomment>sharingImageQualityTitle</extracomment>
+        <translation>Sharing your solution</translation>
+    </message>
+    <message>
+        <source>sharingImageQualityText</source>
+        <extracomment>sharingImageQualityText</extracomment>
+        <translation>The solution is shared as one picture. Very long solutions may be scaled down, so zoom in to read every step.</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <extracomment>Assistance</extracomment>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <extracomment>Toolbar title for history view / Left Menu: navigate to history</extracomment>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <extracomment>Alert view title for clearing history</extracomment>
+        <translation>Clear History</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete your whole history?</source>
+        <extracomment>Alert view message for clearing history</extracomment>
+        <translation>Do you really want to delete your whole history?</translation>
+    </message>
+    <message>
+        <source>introduction</source>
+        <extracomment>Left Menu: Introduction</extracomment>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>privacyPolicy</source>
+        <extracomment>Left Menu: Privacy Policy</extracomment>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <extracomment>Discord</extracomment>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Rate this App</source>
+        <extracomment>Left Menu: Rate this App</extracomment>
+        <translation>Rate this App</translation>
+    </message>
+    <message>
+        <source>Visit us:</source>
+        <extracomment>Left Menu: Section Header: Contact</extracomment>
+        <translation>Visit us:</translation>
+    </message>
+    <message>
+        <source>All in one:</source>
+        <extracomment>Left Menu: Section Header: Multi apps</extracomment>
+        <translation>All in one:</translation>
+    </message>
+    <message>
+        <source>Other apps:</source>
+        <extracomment>Left Menu: Section Header: Single apps</extracomment>
+        <translation>Other apps:</translation>
+    </message>
+    <message>
+        <source>dsgvoTitlePro</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>dsgvoTitleLite</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>dsgvoTextPro</source>
+        <extracomment>dsgvoTextPro</extracomment>
+        <translation>We use anonymous usage statistics to improve this app. No personal data is sold or used for advertising. You can read the full privacy policy from the menu at any time.</translation>
+    </message>
+    <message>
+        <source>dsgvoTextLite</source>
+        <extracomment>dsgvoTextLite</extracomment>
+        <translation>We use anonymous usage statistics and a remote configuration service to improve this app and to offer its content. You can read the full privacy policy from the menu at any time.</translation>
+    </message>
+    <message>
+        <source>dsgvoYoutubeTitle</source>
+        <extracomment>Youtube Privacy Policy</extracomment>
+        <translation>YouTube Privacy Policy</translation>
+    </message>
+    <message>
+        <source>dsgvoYoutubeText</source>
+        <extracomment>Youtube Dsgvo Text</extracomment>
+        <translation>The tutorial videos are provided by YouTube. When you load them, data such as your IP address is sent to YouTube (Google). Do you want to allow video content?</translation>
+    </message>
+    <message>
+        <source>dsgvoAccept</source>
+        <extracomment>Accept</extracomment>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>dsgvoDecline</source>
+        <extracomment>Decline</extracomment>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>noInternet</source>
+        <extracomment>No internet</extracomment>
+        <translation>No internet connection</translation>
+    </message>
+    <message>
+        <source>onboardingA</source>
+        <extracomment>onboardingA</extracomment>
+        <translation>Welcome to §appname! Solve any percentage problem step by step.</translation>
+    </message>
+    <message>
+        <source>onboardingB</source>
+        <extracomment>onboardingB</extracomment>
+        <translation>Fill in two of the values part, whole and percentage with the keypad. Fractions, decimals, π and e are welcome.</translation>
+    </message>
+    <message>
+        <source>onboardingC</source>
+        <extracomment>onboardingC</extracomment>
+        <translation>Tap calculate: §appname finds the missing value and explains every step of the way.</translation>
+    </message>
+    <message>
+        <source>onboardingD</source>
+        <extracomment>onboardingD</extracomment>
+        <translation>Every calculation is kept in your history, so you can open it again at any time.</translation>
+    </message>
+    <message>
+        <source>onboardingE</source>
+        <extracomment>onboardingE</extracomment>
+        <translation>Share your solution as a picture with friends and classmates.</translation>
+    </message>
+    <message>
+        <source>onboardingYoutube1</source>
+        <extracomment>onboardingYoutube1</extracomment>
+        <translation>Below every solution §appname recommends tutorial videos on the topic.</translation>
+    </message>
+    <message>
+        <source>onboardingYoutube2</source>
+        <extracomment>onboardingYoutube2</extracomment>
+        <translation>The videos are hosted on YouTube and load only after you allow video content.</translation>
+    </message>
+    <message>
+        <source>onboardingYoutube3</source>
+        <extracomment>onboardingYoutube3</extracomment>
+        <translation>Touch the covered video row to read the YouTube privacy notice and decide.</translation>
+    </message>
+    <message>
+        <source>onboardingYoutube4</source>
+        <extracomment>onboardingYoutube4</extracomment>
+        <translation>Once allowed, the videos play right inside the solution page.</translation>
+    </message>
+    <message>
+        <source>onboardingYoutube5</source>
+        <extracomment>onboardingYoutube5</extracomment>
+        <translation>You can change your decision in the privacy policy of the menu at any time.</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <extracomment>Next</extracomment>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>letsStart</source>
+        <extracomment>Let&apos;s start</extracomment>
+        <translation>Let&apos;s start</translation>
+    </message>
+    <message>
+        <source>notEnoughInputValues</source>
+        <extracomment>notEnoughInputValues</extracomment>
+        <translation>Please fill in two of the three values.</translation>
+    </message>
+    <message>
+        <source>inputParameterError</source>
+        <extracomment>inputParameterError</extracomment>
+        <translation>This value cannot be read. Please check your input.</translation>
+    </message>
+    <message>
+        <source>fractionIncomplete</source>
+        <extracomment>fractionIncomplete</extracomment>
+        <translation>The fraction is incomplete: fill in both sides of the &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>inputZeroInDenominator</source>
+        <extracomment>inputZeroInDenominator</extracomment>
+        <translation>The denominator must not be zero.</translation>
+    </message>
+    <message>
+        <source>toManyNaturalConstantsInSubstring</source>
+        <extracomment>toManyNaturalConstantsInSubstring</extracomment>
+        <translation>Use at most one natural constant (π or e) per term.</translation>
+    </message>
+    <message>
+        <source>naturalConstantInWrongPositionOfSubstring</source>
+        <extracomment>naturalConstantInWrongPositionOfSubstring</extracomment>
+        <translation>A natural constant or variable must be the last character of its term.</translation>
+    </message>
+    <message>
+        <source>toManyVariablesInSubstring</source>
+        <extracomment>toManyVariablesInSubstring</extracomment>
+        <translation>Use at most one variable per term.</translation>
+    </message>
+</context>
+</TS>

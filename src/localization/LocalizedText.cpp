@@ -1,0 +1,35 @@
+#include "localization/LocalizedText.h"
+
+#include "localization/TranslationContext.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+QString localizedText(const QString &key, const QString & /*comment*/)
+{
+    // The comment only guides translators; looking up with it as
+    // disambiguation would split one key into several entries.
+    return QCoreApplication::translate(ovraTranslationContext, key.toUtf8().constData());
+}
+
+bool installTranslation(const QString &languageCode)
+{
+    // One table at a time: installing a language replaces the previous one.
+    static QTranslator *installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (languageCode == QLatin1String("none"))
+        return false;
+
+    auto *translator = new QTranslator;
+    if (!translator->load(QStringLiteral(":/i18n/ovra_%1.qm").arg(languageCode))
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    installed = translator;
+    return true;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The one translation context that holds every key of the app.
+inline constexpr char ovraTranslationContext[] = "Ovra";
