@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+// What the command line asks for.
+struct CliOptions
+{
+    QStringList texts;               // part, whole, percent; "" is an empty field
+    bool json = false;
+    QString locale = QStringLiteral("en"); // "none": no table, keys show themselves
+    bool help = false;
+
+    // Options may come anywhere; "--" ends them. Arguments that start with a
+    // single "-" are field texts, so negative numbers need no quoting.
+    // On a bad command line the answer is the message to show.
+    static std::variant<CliOptions, QString> parse(const QStringList &arguments);
+    static QString usage();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringView>
+
+#include <optional>
+
+// Reads a whole text as a decimal number in the C locale: an optional sign,
+// digits with an optional "." and fraction digits (at least one digit), and
+// with allowExponent an "e" exponent as "%g" writes it. No spaces, nothing
+// before or after; values beyond the range of a double do not read.
+std::optional<double> readStrictNumber(QStringView text, bool allowExponent = false);

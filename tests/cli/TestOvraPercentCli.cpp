@@ -1,0 +1,215 @@
+#include "cli/CliOptions.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(OVRA_PERCENT_PATH), arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestOvraPercentCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parsesArguments_data();
+    void parsesArguments();
+    void printsStepsPlain();
+    void printsJson();
+    void writesNonFiniteNumbersAsStrings();
+    void reportsInputErrors_data();
+    void reportsInputErrors();
+    void usesTranslationTable();
+    void rejectsBadArguments_data();
+    void rejectsBadArguments();
+};
+
+void TestOvraPercentCli::parsesArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("texts"); // empty: the command line is rejected
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("locale");
+
+    QTest::newRow("plain") << QStringList{"20", "", "25"} << QStringList{"20", "", "25"} << false
+                           << "en";
+    QTest::newRow("options anywhere") << QStringList{"20", "--json", "", "--locale", "none", "25"}
+                                      << QStringList{"20", "", "25"} << true << "none";
+    QTest::newRow("locale with equals") << QStringList{"--locale=de", "1", "2", ""}
+                                        << QStringList{"1", "2", ""} << false << "de";
+    QTest::newRow("negative values") << QStringList{"-5", "", "-π"}
+                                     << QStringList{"-5", "", "-π"} << false << "en";
+    QTest::newRow("after double dash") << QStringList{"--", "--json", "", "1"}
+                                       << QStringList{"--json", "", "1"} << false << "en";
+    QTest::newRow("too few") << QStringList{"20", "25"} << QStringList{} << false << "";
+    QTest::newRow("too many") << QStringList{"1", "2", "3", "4"} << QStringList{} << false << "";
+    QTest::newRow("unknown option") << QStringList{"--png", "x", "1", "2", ""} << QStringList{}
+                                    << false << "";
+    QTest::newRow("locale without code") << QStringList{"1", "2", "", "--locale"}
+                                         << QStringList{} << false << "";
+    QTest::newRow("empty locale") << QStringList{"--locale=", "1", "2", ""} << QStringList{}
+                                  << false << "";
+}
+
+void TestOvraPercentCli::parsesArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, json);
+    QFETCH(QString, locale);
+
+    const auto parsed = CliOptions::parse(arguments);
+    if (texts.isEmpty()) {
+        QVERIFY(std::holds_alternative<QString>(parsed));
+        QVERIFY(!std::get<QString>(parsed).isEmpty());
+        return;
+    }
+    QVERIFY(std::holds_alternative<CliOptions>(parsed));
+    const CliOptions &options = std::get<CliOptions>(parsed);
+    QCOMPARE(options.texts, texts);
+    QCOMPARE(options.json, json);
+    QCOMPARE(options.locale, locale);
+}
+
+void TestOvraPercentCli::printsStepsPlain()
+{
+    const Run run = runCli({"--locale", "none", "20", "", "25"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral(
+                          "Your Input\t\\frac{20}{ ? } = \\frac{25}{KZfull}\n"
+                          "Step 1    Convert\t\\frac{20}{KZwhole} = \\frac{25}{100}\\quad| \\cdot KZwhole\n"
+                          "\t20 = \\frac{25}{100}\\cdot KZwhole\\quad| \\cdot100 :25\n"
+                          "Step 2    Multiplication\t\\frac{20\\cdot100}{25} = KZwhole\n"
+                          "Step 3    Division\t\\frac{2000}{25} = KZwhole\n"
+                          "Step 4    Result\tKZwhole = 80\n"));
+    QVERIFY(run.err.isEmpty());
+}
+
+void TestOvraPercentCli::printsJson()
+{
+    const Run run = runCli({"--json", "--locale", "none", "1/2", "", "25"});
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    QVERIFY(json.value("errorKey").isNull());
+    QVERIFY(json.value("errorTags").isNull());
+    QCOMPARE(json.value("missingInput").toInt(-1), 1);
+    QCOMPARE(json.value("withFraction").toBool(false), true);
+    QCOMPARE(json.value("a").toObject(), (QJsonObject{{"z", 1}, {"n", 2}}));
+    QCOMPARE(json.value("b").toObject(), (QJsonObject{{"z", 2}, {"n", 1}}));
+    QCOMPARE(json.value("c").toObject(), (QJsonObject{{"z", 25}, {"n", 1}}));
+    QCOMPARE(json.value("d").toObject(), (QJsonObject{{"z", 100}, {"n", 1}}));
+    const QJsonArray steps = json.value("solutionSteps").toArray();
+    QCOMPARE(steps.size(), 6);
+    QCOMPARE(steps.last().toObject(),
+             (QJsonObject{{"title", "Step 4    Result"}, {"latexStr", "KZwhole = 2"}}));
+}
+
+void TestOvraPercentCli::writesNonFiniteNumbersAsStrings()
+{
+    QCOMPARE(QJsonDocument::fromJson(runCli({"--json", "5", "0", ""}).out.toUtf8())
+                 .object()
+                 .value("c")
+                 .toObject()
+                 .value("z"),
+             QJsonValue("inf"));
+    QCOMPARE(QJsonDocument::fromJson(runCli({"--json", "0", "0", ""}).out.toUtf8())
+                 .object()
+                 .value("c")
+                 .toObject()
+                 .value("z"),
+             QJsonValue("nan"));
+}
+
+void TestOvraPercentCli::reportsInputErrors_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QList<int>>("tags");
+
+    QTest::newRow("one value") << QStringList{"20", "", ""} << "notEnoughInputValues"
+                               << QList<int>{2, 3};
+    QTest::newRow("zero denominator") << QStringList{"", "3/0", "5"}
+                                      << "inputZeroInDenominator" << QList<int>{2};
+}
+
+void TestOvraPercentCli::reportsInputErrors()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QString, key);
+    QFETCH(QList<int>, tags);
+
+    QStringList tagTexts;
+    QJsonArray tagArray;
+    for (int tag : tags) {
+        tagTexts.append(QString::number(tag));
+        tagArray.append(tag);
+    }
+    const Run plain = runCli(values);
+    QCOMPARE(plain.exitCode, 1);
+    QCOMPARE(plain.out, key + u'\t' + tagTexts.join(u' ') + u'\n');
+
+    const Run json = runCli(QStringList{"--json"} + values);
+    QCOMPARE(json.exitCode, 1);
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(object.value("errorKey"), QJsonValue(key));
+    QCOMPARE(object.value("errorTags"), QJsonValue(tagArray));
+    QCOMPARE(object.value("solutionSteps"), QJsonValue(QJsonArray()));
+    QVERIFY(object.value("b").isNull());
+}
+
+void TestOvraPercentCli::usesTranslationTable()
+{
+    // The English table gives words to the identifier keys.
+    const Run run = runCli({"20", "", "25"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.count(u'\n'), 6);
+    QVERIFY2(!run.out.contains("KZwhole"), qPrintable(run.out));
+}
+
+void TestOvraPercentCli::rejectsBadArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("two values") << QStringList{"20", "25"};
+    QTest::newRow("unknown option") << QStringList{"--verbose", "20", "", "25"};
+    QTest::newRow("locale without code") << QStringList{"20", "", "25", "--locale"};
+    QTest::newRow("unknown locale") << QStringList{"--locale", "xx", "20", "", "25"};
+}
+
+void TestOvraPercentCli::rejectsBadArguments()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(run.err.startsWith("ovra-percent: "));
+    QVERIFY(run.err.contains("Usage: ovra-percent"));
+}
+
+QTEST_GUILESS_MAIN(TestOvraPercentCli)
+#include "TestOvraPercentCli.moc"
