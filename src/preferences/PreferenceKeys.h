@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+
+// A key of the preferences store with the type a read yields and the value
+// it yields when nothing (or a value of another type) is stored. Keys whose
+// absence means something read as std::optional and default to none.
+template <typename T>
+struct PreferenceKey
+{
+    QString name;
+    T defaultValue{};
+};
+
+// Every key the app keeps between launches. Each owner reads and writes
+// only its own keys.
+namespace PreferenceKeys {
+
+// Launch: date and time of the first launch, written once.
+inline const PreferenceKey<std::optional<QDateTime>> firstAppStartAt{
+    QStringLiteral("firstAppStartAt")};
+
+// Onboarding: set once any onboarding page list has been completed.
+inline const PreferenceKey<bool> isOnboardingFinished{
+    QStringLiteral("isOnboardingFinished"), false};
+
+// Privacy: the general prompt was accepted.
+inline const PreferenceKey<bool> isDsgvoAccepted{QStringLiteral("isDsgvoAccepted"), false};
+
+// Privacy: video content may be loaded (changes both ways).
+inline const PreferenceKey<bool> isYoutubeDsgvoAccepted{
+    QStringLiteral("isYoutubeDsgvoAccepted"), false};
+
+// Rating: countdown to the next prompt; absent until the first rating check.
+inline const PreferenceKey<std::optional<qint64>> counterForRating{
+    QStringLiteral("counterForRating")};
+
+// Rating: the prompt has been handled.
+inline const PreferenceKey<bool> isRatingAlreadyDone{QStringLiteral("isRatingAlreadyDone"), false};
+
+// History: the stored calculations, newest first, one dictionary each.
+inline const PreferenceKey<QVariantList> calculations{QStringLiteral("Calculations"), {}};
+
+// History: the calculate screen's input snapshot; absent when there is none.
+inline const PreferenceKey<std::optional<QVariantMap>> currentCalculation{
+    QStringLiteral("CurrentCalculation")};
+
+// History: the record picked in the history screen; absent when there is none.
+inline const PreferenceKey<std::optional<QVariantMap>> currentSelectedCalculation{
+    QStringLiteral("CurrentSelectedCalculation")};
+
+// History: layout version of the stored history; lower than the current one
+// wipes it at launch.
+inline const PreferenceKey<qint64> lastHistoryDataBaseVersion{
+    QStringLiteral("lastHistoryDataBaseVersion"), 0};
+
+} // namespace PreferenceKeys

@@ -1,0 +1,318 @@
+#include "HistoryProcess.h"
+#include "engine/output/LatexFormatting.h"
+#include "history/CalcManager.h"
+#include "../preferences/StoreLocation.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+const QVariantMap appKey{{QStringLiteral("appKey"), QStringLiteral("KZ")}};
+// No translation is loaded, so labels show their keys.
+const QString partLabel = QStringLiteral("UIKZpart");
+
+Calculation problem(const QString &latex, const QString &partText)
+{
+    return Calculation(latex, {{partLabel, partText}}, {}, appKey);
+}
+
+QStringList latexStrings(const QList<Calculation> &calculations)
+{
+    QStringList strings;
+    for (const Calculation &calculation : calculations)
+        strings.append(calculation.latexString());
+    return strings;
+}
+
+QJsonObject stored(const Calculation &calculation)
+{
+    return QJsonObject::fromVariantMap(calculation.dictionaryRepresentation());
+}
+
+QJsonObject stored(const QString &latex, const QString &partText)
+{
+    return stored(problem(latex, partText));
+}
+
+const QString exampleLatex = QStringLiteral("\\frac{1}{?} = \\frac{44}{100\\%}");
+
+QJsonObject storedExample()
+{
+    return stored(Calculation(exampleLatex,
+        {{partLabel, QStringLiteral("1")}, {QStringLiteral("UIKZpercent"), QStringLiteral("44")}},
+        {}, appKey));
+}
+
+// Writes values into the store of `folder` the way an earlier version (or a
+// damaged file) left them.
+void storeRaw(const QString &folder, const QVariantMap &values)
+{
+    QSettings raw(storeFileIn(folder), PreferencesStore::format());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        raw.setValue(it.key(), it.value());
+}
+
+} // namespace
+
+class TestCalcManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    // On this process's own store.
+    void sameProblemAgainMovesToTopWithLatestInputs();
+    void storedProblemWinsWithoutReplace();
+    void swapExchangesTwoRecords_data();
+    void swapExchangesTwoRecords();
+    void removeAndRemoveAll();
+    void changesAreSignalled();
+
+    // Across restarts: each step in a fresh process.
+    void restartRestoresHistoryAndCurrentRecords();
+    void noneRemovesTheStoredCurrentRecords();
+    void exampleReturnsAfterDeletionButNeverDuplicates();
+    void versionCheckAtLaunch_data();
+    void versionCheckAtLaunch();
+    void damagedRecordsLoadKeyByKey();
+    void damagedHistoryListLoadsItsRecords_data();
+    void damagedHistoryListLoadsItsRecords();
+
+private:
+    QTemporaryDir m_ownStore;
+};
+
+void TestCalcManager::initTestCase()
+{
+    QVERIFY(m_ownStore.isValid());
+    useStoreIn(m_ownStore.path());
+}
+
+void TestCalcManager::init()
+{
+    CalcManager &manager = CalcManager::shared();
+    manager.removeAllCalculations();
+    manager.setCurrentCalculation(std::nullopt);
+    manager.setCurrentSelectedCalculation(std::nullopt);
+}
+
+void TestCalcManager::sameProblemAgainMovesToTopWithLatestInputs()
+{
+    CalcManager &manager = CalcManager::shared();
+    manager.addCalculation(problem(u"\\frac{1}{?}"_qs, u"1"_qs), true);
+    manager.addCalculation(problem(u"\\frac{2}{?}"_qs, u"2"_qs), true);
+    manager.addCalculation(problem(u"\\frac{1}{?}"_qs, u"1.0"_qs), true);
+
+    QCOMPARE(latexStrings(manager.calculations()),
+        (QStringList{u"\\frac{1}{?}"_qs, u"\\frac{2}{?}"_qs}));
+    QCOMPARE(manager.calculations().first().inputParameters().value(partLabel), u"1.0"_qs);
+}
+
+void TestCalcManager::storedProblemWinsWithoutReplace()
+{
+    CalcManager &manager = CalcManager::shared();
+    manager.addCalculation(problem(u"\\frac{1}{?}"_qs, u"1"_qs), true);
+    manager.addCalculation(problem(u"\\frac{2}{?}"_qs, u"2"_qs), true);
+    const QList<Calculation> before = manager.calculations();
+
+    manager.addCalculation(problem(u"\\frac{1}{?}"_qs, u"other"_qs), false);
+    QCOMPARE(manager.calculations(), before);
+}
+
+void TestCalcManager::swapExchangesTwoRecords_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("j");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("ends") << 0 << 3 << QStringList{u"d"_qs, u"b"_qs, u"c"_qs, u"a"_qs};
+    QTest::newRow("neighbours backwards")
+        << 2 << 1 << QStringList{u"a"_qs, u"c"_qs, u"b"_qs, u"d"_qs};
+    QTest::newRow("itself") << 2 << 2 << QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs};
+}
+
+void TestCalcManager::swapExchangesTwoRecords()
+{
+    QFETCH(int, i);
+    QFETCH(int, j);
+    QFETCH(QStringList, order);
+
+    CalcManager &manager = CalcManager::shared();
+    for (const QString latex : {u"d"_qs, u"c"_qs, u"b"_qs, u"a"_qs})
+        manager.addCalculation(problem(latex, latex), true);
+    manager.swapCalculations(i, j);
+    QCOMPARE(latexStrings(manager.calculations()), order);
+    QCOMPARE(runHistoryProcess(m_ownStore.path(), {u"dump"_qs})
+                 .value(u"calculations"_qs)
+                 .toArray()
+                 .at(3)
+                 .toObject(),
+        stored(order.at(3), order.at(3)));
+}
+
+void TestCalcManager::removeAndRemoveAll()
+{
+    CalcManager &manager = CalcManager::shared();
+    for (const QString latex : {u"c"_qs, u"b"_qs, u"a"_qs})
+        manager.addCalculation(problem(latex, latex), true);
+
+    manager.removeCalculation(1);
+    QCOMPARE(latexStrings(manager.calculations()), (QStringList{u"a"_qs, u"c"_qs}));
+
+    manager.removeAllCalculations();
+    QVERIFY(manager.calculations().isEmpty());
+    const QJsonObject restarted = runHistoryProcess(m_ownStore.path(), {u"dump"_qs});
+    QCOMPARE(restarted.value(u"calculations"_qs).toArray(), QJsonArray());
+    QVERIFY(restarted.value(u"storedKeys"_qs).toArray().contains(u"Calculations"_qs));
+}
+
+void TestCalcManager::changesAreSignalled()
+{
+    CalcManager &manager = CalcManager::shared();
+    QSignalSpy changed(&manager, &CalcManager::calculationsChanged);
+    manager.addCalculation(problem(u"a"_qs, u"1"_qs), true);
+    manager.addCalculation(problem(u"b"_qs, u"1"_qs), true);
+    manager.swapCalculations(0, 1);
+    manager.removeCalculation(0);
+    QCOMPARE(changed.size(), 4);
+
+    manager.addCalculation(problem(u"b"_qs, u"2"_qs), false);
+    QCOMPARE(changed.size(), 4);
+}
+
+void TestCalcManager::restartRestoresHistoryAndCurrentRecords()
+{
+    QTemporaryDir store;
+    runHistoryProcess(store.path(),
+        {u"launch"_qs, u"add"_qs, u"A"_qs, u"1"_qs, u"add"_qs, u"B"_qs, u"2"_qs, u"select"_qs,
+            u"1"_qs, u"current"_qs, u"7"_qs});
+    const QJsonObject restarted = runHistoryProcess(store.path(), {u"dump"_qs});
+
+    QCOMPARE(restarted.value(u"calculations"_qs).toArray(),
+        (QJsonArray{stored(u"B"_qs, u"2"_qs), stored(u"A"_qs, u"1"_qs), storedExample()}));
+    QCOMPARE(restarted.value(u"selected"_qs).toObject(), stored(u"A"_qs, u"1"_qs));
+    QCOMPARE(restarted.value(u"current"_qs).toObject(),
+        stored(Calculation({}, {{partLabel, u"7"_qs}}, {}, {})));
+}
+
+void TestCalcManager::noneRemovesTheStoredCurrentRecords()
+{
+    QTemporaryDir store;
+    runHistoryProcess(store.path(), {u"launch"_qs, u"select"_qs, u"0"_qs, u"current"_qs, u"5"_qs});
+    const QJsonArray setKeys
+        = runHistoryProcess(store.path(), {u"dump"_qs}).value(u"storedKeys"_qs).toArray();
+    QVERIFY(setKeys.contains(u"CurrentSelectedCalculation"_qs));
+    QVERIFY(setKeys.contains(u"CurrentCalculation"_qs));
+
+    runHistoryProcess(store.path(), {u"unselect"_qs, u"nocurrent"_qs});
+    const QJsonObject restarted = runHistoryProcess(store.path(), {u"dump"_qs});
+    const QJsonArray keys = restarted.value(u"storedKeys"_qs).toArray();
+    QVERIFY(!keys.contains(u"CurrentSelectedCalculation"_qs));
+    QVERIFY(!keys.contains(u"CurrentCalculation"_qs));
+    QVERIFY(restarted.value(u"selected"_qs).isNull());
+    QVERIFY(restarted.value(u"current"_qs).isNull());
+}
+
+void TestCalcManager::exampleReturnsAfterDeletionButNeverDuplicates()
+{
+    QTemporaryDir store;
+    const auto launchAnd = [&store](const QStringList &commands) {
+        return runHistoryProcess(
+            store.path(), QStringList{u"launch"_qs} + commands + QStringList{u"dump"_qs})
+            .value(u"calculations"_qs)
+            .toArray();
+    };
+    QCOMPARE(launchAnd({}), QJsonArray{storedExample()});
+    QCOMPARE(launchAnd({u"add"_qs, u"X"_qs, u"1"_qs, u"remove"_qs, u"1"_qs}),
+        QJsonArray{stored(u"X"_qs, u"1"_qs)});
+    QCOMPARE(launchAnd({u"swap"_qs, u"0"_qs, u"1"_qs}),
+        (QJsonArray{stored(u"X"_qs, u"1"_qs), storedExample()}));
+    QCOMPARE(launchAnd({}), (QJsonArray{stored(u"X"_qs, u"1"_qs), storedExample()}));
+}
+
+void TestCalcManager::versionCheckAtLaunch_data()
+{
+    QTest::addColumn<QVariant>("version");
+    QTest::addColumn<bool>("wiped");
+    QTest::addColumn<QJsonValue>("storedVersion");
+
+    QTest::newRow("older wipes") << QVariant(qint64(-1)) << true << QJsonValue(0);
+    QTest::newRow("absent keeps") << QVariant() << false << QJsonValue();
+    QTest::newRow("current keeps") << QVariant(qint64(0)) << false << QJsonValue(0);
+    QTest::newRow("newer keeps") << QVariant(qint64(3)) << false << QJsonValue(3);
+}
+
+void TestCalcManager::versionCheckAtLaunch()
+{
+    QFETCH(QVariant, version);
+    QFETCH(bool, wiped);
+    QFETCH(QJsonValue, storedVersion);
+
+    QTemporaryDir store;
+    QVariantMap raw{{u"Calculations"_qs,
+        QVariantList{problem(u"A"_qs, u"1"_qs).dictionaryRepresentation(),
+            problem(u"B"_qs, u"2"_qs).dictionaryRepresentation()}}};
+    if (version.isValid())
+        raw.insert(u"lastHistoryDataBaseVersion"_qs, version);
+    storeRaw(store.path(), raw);
+
+    const QJsonObject launched = runHistoryProcess(store.path(), {u"launch"_qs, u"dump"_qs});
+    const QJsonArray expected = wiped
+        ? QJsonArray{storedExample()}
+        : QJsonArray{storedExample(), stored(u"A"_qs, u"1"_qs), stored(u"B"_qs, u"2"_qs)};
+    QCOMPARE(launched.value(u"calculations"_qs).toArray(), expected);
+    QCOMPARE(launched.value(u"storedVersion"_qs), storedVersion);
+}
+
+void TestCalcManager::damagedRecordsLoadKeyByKey()
+{
+    QTemporaryDir store;
+    const QString unclean = u"\\frac{x^{2.0}}{?}"_qs;
+    const QVariantMap valid = problem(u"A"_qs, u"1"_qs).dictionaryRepresentation();
+    storeRaw(store.path(),
+        {{u"Calculations"_qs,
+             QVariantList{QVariantMap{{u"inputParameters"_qs, QVariantMap{{partLabel, u"3"_qs}}}},
+                 QVariantMap{{u"_latexString"_qs, unclean}, {u"inputParameters"_qs, 5}}, valid}},
+            {u"CurrentSelectedCalculation"_qs, QVariantMap{{u"setupParameter"_qs, u"KZ"_qs}}}});
+
+    const QJsonObject loaded = runHistoryProcess(store.path(), {u"dump"_qs});
+    QCOMPARE(loaded.value(u"calculations"_qs).toArray(),
+        (QJsonArray{stored(Calculation({}, {{partLabel, u"3"_qs}}, {}, {})),
+            stored(Calculation(unclean, {}, {}, {})), QJsonObject::fromVariantMap(valid)}));
+    QCOMPARE(loaded.value(u"selected"_qs).toObject(), stored(Calculation({}, {}, {}, {})));
+}
+
+void TestCalcManager::damagedHistoryListLoadsItsRecords_data()
+{
+    QTest::addColumn<QVariant>("history");
+    QTest::addColumn<QJsonArray>("loaded");
+
+    const QVariantMap valid = problem(u"A"_qs, u"1"_qs).dictionaryRepresentation();
+    QTest::newRow("text") << QVariant(u"history"_qs) << QJsonArray();
+    QTest::newRow("dictionary") << QVariant(valid) << QJsonArray();
+    QTest::newRow("empty list") << QVariant(QVariantList()) << QJsonArray();
+    QTest::newRow("only damaged items") << QVariant(QVariantList{1, u"x"_qs}) << QJsonArray();
+    QTest::newRow("one damaged item")
+        << QVariant(QVariantList{valid, 7}) << QJsonArray{QJsonObject::fromVariantMap(valid)};
+}
+
+void TestCalcManager::damagedHistoryListLoadsItsRecords()
+{
+    QFETCH(QVariant, history);
+    QFETCH(QJsonArray, loaded);
+
+    QTemporaryDir store;
+    storeRaw(store.path(), {{u"Calculations"_qs, history}});
+    QCOMPARE(
+        runHistoryProcess(store.path(), {u"dump"_qs}).value(u"calculations"_qs).toArray(), loaded);
+    const QJsonObject restarted = runHistoryProcess(store.path(), {u"dump"_qs});
+    QCOMPARE(restarted.value(u"calculations"_qs).toArray(), loaded);
+    QVERIFY(restarted.value(u"storedKeys"_qs).toArray().contains(u"Calculations"_qs));
+}
+
+QTEST_GUILESS_MAIN(TestCalcManager)
+#include "tst_calcmanager.moc"
