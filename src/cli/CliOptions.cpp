@@ -25,6 +25,11 @@ std::variant<CliOptions, QString> CliOptions::parse(const QStringList &arguments
             options.locale = arguments[++i];
         } else if (argument.startsWith(QStringLiteral("--locale="))) {
             options.locale = argument.mid(int(qstrlen("--locale=")));
+        } else if (argument == QStringLiteral("--png") || argument == QStringLiteral("--svg")) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return QStringLiteral("%1 needs a file name").arg(argument);
+            (argument == QStringLiteral("--png") ? options.pngFile : options.svgFile) =
+                arguments[++i];
         } else {
             return QStringLiteral("unknown option %1").arg(argument);
         }
@@ -51,6 +56,8 @@ QString CliOptions::usage()
         "Options:\n"
         "  --json         one JSON object instead of title<TAB>latex lines\n"
         "  --locale CODE  translation table to use (default en; none shows the keys)\n"
+        "  --png FILE     also write the solution as one PNG picture\n"
+        "  --svg FILE     also write the solution as one SVG picture\n"
         "  -h, --help     this text\n"
         "\n"
         "Exit status: 0 solved, 1 input error of the calculator, 2 bad arguments.\n");

@@ -12,6 +12,10 @@ struct CliOptions
     bool json = false;
     QString locale = QStringLiteral("en"); // "none": no table, keys show themselves
     bool help = false;
+    QString pngFile;                 // the solution as one picture, when set
+    QString svgFile;
+
+    bool wantsPicture() const { return !pngFile.isEmpty() || !svgFile.isEmpty(); }
 
     // Options may come anywhere; "--" ends them. Arguments that start with a
     // single "-" are field texts, so negative numbers need no quoting.

@@ -1,12 +1,14 @@
 #include "cli/CliOptions.h"
+#include "cli/CliPicture.h"
 #include "cli/CliReport.h"
 #include "engine/calculators/OvraPercentageCalculator.h"
 #include "localization/LocalizedText.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <memory>
 #include <variant>
 
 namespace {
@@ -22,13 +24,39 @@ int badArguments(const QString &message)
     return 2;
 }
 
+// Pictures need the GUI side of Qt, but never a display.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv, bool forPictures)
+{
+    if (!forPictures)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int writePictures(const CliOptions &options, const PercentageResult &result)
+{
+    if (!result.solutionSteps)
+        return 0;
+    QString error;
+    if (!options.pngFile.isEmpty())
+        error = CliPicture::writePng(*result.solutionSteps, options.pngFile);
+    if (error.isEmpty() && !options.svgFile.isEmpty())
+        error = CliPicture::writeSvg(*result.solutionSteps, options.svgFile);
+    if (error.isEmpty())
+        return 0;
+    write(stderr, QStringLiteral("ovra-percent: %1\n").arg(error));
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-
-    const auto parsed = CliOptions::parse(app.arguments().mid(1));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const auto parsed = CliOptions::parse(arguments);
     if (const QString *message = std::get_if<QString>(&parsed))
         return badArguments(*message);
     const CliOptions &options = std::get<CliOptions>(parsed);
@@ -36,6 +64,7 @@ int main(int argc, char *argv[])
         write(stdout, CliOptions::usage());
         return 0;
     }
+    const auto app = makeApplication(argc, argv, options.wantsPicture());
     // Before the first lookup: the step words are looked up once per process.
     if (options.locale != QStringLiteral("none") && !installTranslation(options.locale))
         return badArguments(QStringLiteral("no translation table for locale \"%1\"")
@@ -49,5 +78,7 @@ int main(int argc, char *argv[])
         write(stdout, QString::fromUtf8(QJsonDocument(CliReport::json(result)).toJson()));
     else
         write(stdout, CliReport::plainText(result));
+    if (const int status = writePictures(options, result))
+        return status;
     return CliReport::exitStatus(result);
 }

@@ -1,9 +1,12 @@
 #include "cli/CliOptions.h"
 
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -41,6 +44,9 @@ private slots:
     void reportsInputErrors_data();
     void reportsInputErrors();
     void usesTranslationTable();
+    void writesPictures();
+    void writesNoPictureForInputErrors();
+    void reportsUnwritablePicture();
     void rejectsBadArguments_data();
     void rejectsBadArguments();
 };
@@ -64,8 +70,12 @@ void TestOvraPercentCli::parsesArguments_data()
                                        << QStringList{"--json", "", "1"} << false << "en";
     QTest::newRow("too few") << QStringList{"20", "25"} << QStringList{} << false << "";
     QTest::newRow("too many") << QStringList{"1", "2", "3", "4"} << QStringList{} << false << "";
-    QTest::newRow("unknown option") << QStringList{"--png", "x", "1", "2", ""} << QStringList{}
+    QTest::newRow("pictures") << QStringList{"--png", "a.png", "1", "--svg", "b.svg", "2", ""}
+                              << QStringList{"1", "2", ""} << false << "en";
+    QTest::newRow("unknown option") << QStringList{"--pdf", "x", "1", "2", ""} << QStringList{}
                                     << false << "";
+    QTest::newRow("picture without file") << QStringList{"1", "2", "", "--png"} << QStringList{}
+                                          << false << "";
     QTest::newRow("locale without code") << QStringList{"1", "2", "", "--locale"}
                                          << QStringList{} << false << "";
     QTest::newRow("empty locale") << QStringList{"--locale=", "1", "2", ""} << QStringList{}
@@ -188,6 +198,40 @@ void TestOvraPercentCli::usesTranslationTable()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.count(u'\n'), 6);
     QVERIFY2(!run.out.contains("KZwhole"), qPrintable(run.out));
+}
+
+void TestOvraPercentCli::writesPictures()
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath("solution.png");
+    const QString svg = dir.filePath("solution.svg");
+    const Run run = runCli({"--png", png, "--svg", svg, "20", "", "25"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.count(u'\n'), 6);
+
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.height() > image.width()); // six steps stacked
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QVERIFY(svgFile.readAll().contains("<svg"));
+}
+
+void TestOvraPercentCli::writesNoPictureForInputErrors()
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath("solution.png");
+    const Run run = runCli({"--png", png, "20", "", ""});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(!QFile::exists(png));
+}
+
+void TestOvraPercentCli::reportsUnwritablePicture()
+{
+    QTemporaryDir dir;
+    const Run run = runCli({"--png", dir.filePath("missing/folder/solution.png"), "20", "", "25"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("ovra-percent: cannot write "), qPrintable(run.err));
 }
 
 void TestOvraPercentCli::rejectsBadArguments_data()
