@@ -463,4 +463,4 @@ void TestOvraInputManager::survivesGarbage()
 }
 
 QTEST_GUILESS_MAIN(TestOvraInputManager)
-#include "TestOvraInputManager.moc"
+#include "tst_ovrainputmanager.moc"

@@ -256,4 +256,4 @@ void TestOvraPercentCli::rejectsBadArguments()
 }
 
 QTEST_GUILESS_MAIN(TestOvraPercentCli)
-#include "TestOvraPercentCli.moc"
+#include "tst_ovrapercentcli.moc"

@@ -301,4 +301,4 @@ void TestOvraPercentageCalculator::survivesGarbage()
 }
 
 QTEST_GUILESS_MAIN(TestOvraPercentageCalculator)
-#include "TestOvraPercentageCalculator.moc"
+#include "tst_ovrapercentagecalculator.moc"

@@ -158,4 +158,4 @@ void TestNumberText::processLocaleDoesNotLeak()
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)
-#include "TestNumberText.moc"
+#include "tst_numbertext.moc"

@@ -130,4 +130,4 @@ void TestDigit::constantsCompareByAllFields()
 }
 
 QTEST_GUILESS_MAIN(TestDigit)
-#include "TestDigit.moc"
+#include "tst_digit.moc"

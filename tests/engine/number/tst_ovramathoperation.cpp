@@ -388,4 +388,4 @@ void TestOvraMathOperation::cancelDownLeavesUnconvertibleValues()
 }
 
 QTEST_GUILESS_MAIN(TestOvraMathOperation)
-#include "TestOvraMathOperation.moc"
+#include "tst_ovramathoperation.moc"

@@ -44,4 +44,4 @@ void TestOvraStringOutput::clearStartsANewSolution()
 }
 
 QTEST_GUILESS_MAIN(TestOvraStringOutput)
-#include "TestOvraStringOutput.moc"
+#include "tst_ovrastringoutput.moc"

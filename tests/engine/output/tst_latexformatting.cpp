@@ -319,4 +319,4 @@ void TestLatexFormatting::cleanLatexTerminatesOnRandomText()
 }
 
 QTEST_GUILESS_MAIN(TestLatexFormatting)
-#include "TestLatexFormatting.moc"
+#include "tst_latexformatting.moc"
