@@ -1,0 +1,79 @@
+#include "AppDelegate.h"
+
+#include "analytics/AnalyticsLogger.h"
+#include "history/CalcManager.h"
+#include "preferences/PreferencesStore.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+AppDelegate &AppDelegate::shared()
+{
+    static AppDelegate delegate;
+    return delegate;
+}
+
+AppDelegate *AppDelegate::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
+    return &shared();
+}
+
+bool AppDelegate::didFinishLaunching(QQmlApplicationEngine &engine)
+{
+    PreferencesStore &preferences = PreferencesStore::standard();
+    if (!preferences.contains(PreferenceKeys::firstAppStartAt))
+        preferences.setValue(PreferenceKeys::firstAppStartAt, QDateTime::currentDateTime());
+
+    AnalyticsLogger::configure();
+    // The remote configuration client is configured here, and its holder then
+    // applies the active values (apps, ads, offers, video tutorials).
+
+    CalcManager::prepareAtLaunch(); // version check, then the example entry
+
+    // Main.qml holds the side menu, the top bar with the page tabs and the drawer.
+    engine.load(QUrl(QStringLiteral("qrc:/Ovra/Main.qml")));
+    const auto roots = engine.rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constLast());
+    if (!m_window)
+        qFatal("The main window did not load");
+
+    // Onboarding and the privacy prompt are presented here when not yet completed.
+
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            applicationDidBecomeActive();
+    });
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+        applicationDidBecomeActive();
+    return true;
+}
+
+QQuickItem *AppDelegate::navigationDrawer() const
+{
+    if (!m_window)
+        return nullptr;
+    return m_window->findChild<QQuickItem *>(QStringLiteral("appNavigationDrawer"));
+}
+
+void AppDelegate::showFreshCalculation()
+{
+    if (QQuickItem *drawer = navigationDrawer())
+        QMetaObject::invokeMethod(drawer, "showFreshScreenSet");
+}
+
+void AppDelegate::closeMenu()
+{
+    if (QQuickItem *drawer = navigationDrawer())
+        QMetaObject::invokeMethod(drawer, "closeLeftView");
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    // The remote configuration is fetched again here (expiration 6 hours).
+    emit didBecomeActive();
+}

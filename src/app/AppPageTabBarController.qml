@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Ovra.Logic as Logic
+
+// Two pages under a tab bar at the top: input (0) and result (1).
+Page {
+    id: root
+
+    readonly property Item currentPage: swipe.currentItem
+    property alias currentIndex: swipe.currentIndex
+    readonly property alias calculatePage: calculatePage
+    readonly property alias solutionPage: solutionPage
+
+    background: Rectangle {
+        color: Logic.ColorManager.tabBarBackgroundColor
+    }
+
+    header: TabBar {
+        id: tabBar
+        objectName: "pageTabBar"
+        currentIndex: swipe.currentIndex
+        Material.accent: Logic.ColorManager.accentColor
+        background: Rectangle {
+            color: Logic.ColorManager.primaryMediumColor
+        }
+
+        Repeater {
+            model: [calculatePage, solutionPage]
+            delegate: TabButton {
+                id: tabButton
+                required property var modelData
+                required property int index
+                objectName: "tabButton" + index
+                text: modelData.tabTitle
+                enabled: modelData.tabEnabled
+                font.family: "Lato"
+                font.weight: Font.Medium
+                font.pixelSize: 14
+                font.capitalization: Font.MixedCase
+                // Titles keep the bar colours; only the selection line is accented.
+                contentItem: Label {
+                    text: tabButton.text
+                    font: tabButton.font
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    color: tabButton.enabled ? Logic.ColorManager.barTextColor : Logic.ColorManager.disabledTextColor
+                }
+                onClicked: swipe.currentIndex = index
+            }
+        }
+    }
+
+    SwipeView {
+        id: swipe
+        objectName: "pageSwipeView"
+        anchors.fill: parent
+        interactive: solutionPage.tabEnabled
+        clip: true
+
+        CalculateViewController {
+            id: calculatePage
+            onPageRequested: index => swipe.currentIndex = index
+        }
+        SolutionViewController {
+            id: solutionPage
+            onPageRequested: index => swipe.currentIndex = index
+        }
+    }
+
+    Component.onCompleted: calculatePage.controller.solutionViewController = solutionPage.controller
+}

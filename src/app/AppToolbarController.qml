@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+import Ovra.Logic as Logic
+
+// The top bar with the menu button above the two page tabs. Title and trailing
+// items come from the current page.
+BasicToolbarController {
+    id: root
+
+    property Item navigationDrawer: null
+    readonly property alias pageTabBarController: tabs
+
+    title: tabs.currentPage && tabs.currentPage.toolbarTitle !== undefined ? tabs.currentPage.toolbarTitle : ""
+    trailing: tabs.currentPage && tabs.currentPage.toolbarTrailing !== undefined ? tabs.currentPage.toolbarTrailing : null
+
+    Logic.AppToolbarController {
+        id: controller
+        onToggleLeftViewRequested: {
+            if (root.navigationDrawer)
+                root.navigationDrawer.toggleLeftView()
+        }
+    }
+
+    leadingData: ToolButton {
+        objectName: "menuButton"
+        text: "\ue5d2" // menu icon
+        font.family: "Material Icons"
+        font.pixelSize: 24
+        Accessible.name: "menu"
+        onClicked: controller.handleMenuButton()
+    }
+
+    AppPageTabBarController {
+        id: tabs
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Ovra.Logic as Logic
+
+// A page with the app's top bar: leading items, a left-aligned title that
+// shrinks to fit, trailing items.
+Page {
+    id: root
+
+    property alias detail: detailLabel.text
+    property color barColor: Logic.ColorManager.primaryColor
+    property real barTopInset: 0
+    property real barHeight: 56
+    default property alias pageContent: body.data
+    property alias leadingData: leading.data
+    property Component trailing
+
+    header: ToolBar {
+        objectName: "toolbar"
+        height: root.barHeight
+        topPadding: root.barTopInset
+        Material.foreground: Logic.ColorManager.barTextColor
+        background: Rectangle {
+            color: root.barColor
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 4
+
+            Row {
+                id: leading
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: leading.children.length > 0 ? 0 : 16
+                spacing: 0
+                Label {
+                    id: titleLabel
+                    objectName: "toolbarTitle"
+                    text: root.title
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
+                    color: Logic.ColorManager.barTextColor
+                    font.family: "Lato"
+                    font.weight: Font.ExtraBold
+                    font.pixelSize: 20
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    elide: Text.ElideRight
+                }
+                Label {
+                    id: detailLabel
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    horizontalAlignment: Text.AlignLeft
+                    color: Logic.ColorManager.barTextColor
+                }
+            }
+            Loader {
+                objectName: "toolbarTrailing"
+                sourceComponent: root.trailing
+            }
+        }
+    }
+
+    Item {
+        id: body
+        anchors.fill: parent
+    }
+}

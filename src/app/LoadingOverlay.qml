@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Ovra.Logic as Logic
+
+// Covers the whole window and swallows input while work is in progress.
+Rectangle {
+    anchors.fill: parent
+    z: 10000
+    color: Qt.rgba(0, 0, 0, 0.7)
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        width: 64
+        height: 64
+        running: true
+        Material.accent: Logic.ColorManager.darkMode ? Logic.ColorManager.barTextColor
+                                                     : Logic.ColorManager.overlayTextColor
+    }
+}

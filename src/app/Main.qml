@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Ovra.Logic as Logic
+
+// The window: the navigation drawer with the top bar and page tabs as content
+// and the side menu on the left.
+ApplicationWindow {
+    id: window
+
+    width: 420
+    height: 800
+    visible: true
+    title: Logic.Localization.appTitle
+    font.family: "Lato"
+    Material.theme: Logic.ColorManager.darkMode ? Material.Dark : Material.Light
+    Material.accent: Logic.ColorManager.accentColor
+    Material.primary: Logic.ColorManager.primaryColor
+
+    AppNavigationDrawerController {
+        objectName: "appNavigationDrawer"
+        anchors.fill: parent
+        initialContent: AppToolbarController {}
+        leftView: MenuToolbarController {
+            LeftViewController {
+                anchors.fill: parent
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "calculate/InputField.h"
+#include "engine/output/OvraStringOutput.h"
+#include "solution/SolutionViewController.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class ErrorManager;
+class OvraMathOperation;
+class TextFieldManager;
+
+// The input page: four fields (part, whole, percentage and the fixed 100),
+// the keypad's editing, the calculate action and clear-all. Two of the three
+// editable fields are filled; the calculator finds the third.
+class CalculateViewController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(InputField *aTextField READ aTextField CONSTANT)
+    Q_PROPERTY(InputField *bTextField READ bTextField CONSTANT)
+    Q_PROPERTY(InputField *cTextField READ cTextField CONSTANT)
+    Q_PROPERTY(InputField *dTextField READ dTextField CONSTANT)
+    Q_PROPERTY(InputField *currentTextField READ currentTextField NOTIFY currentTextFieldChanged)
+    Q_PROPERTY(QString fillInText READ fillInText CONSTANT)
+    Q_PROPERTY(QString tabTitle READ tabTitle CONSTANT)
+    Q_PROPERTY(QString toolbarTitle READ toolbarTitle CONSTANT)
+    Q_PROPERTY(QString clearTitle READ clearTitle CONSTANT)
+    // The second page of the enclosing page tab bar; null outside one.
+    Q_PROPERTY(SolutionViewController *solutionViewController READ solutionViewController
+                   WRITE setSolutionViewController NOTIFY solutionViewControllerChanged)
+
+public:
+    explicit CalculateViewController(QObject *parent = nullptr);
+
+    Q_INVOKABLE void viewDidLoad();
+    Q_INVOKABLE void viewDidAppear();
+    // Keeps the inputs in the history store as the current record.
+    Q_INVOKABLE void viewWillDisappear();
+
+    // The field becomes the one that receives keypad input.
+    Q_INVOKABLE bool textFieldShouldBeginEditing(InputField *field);
+    Q_INVOKABLE void tappedCalculateButton();
+    Q_INVOKABLE void tappedDeleteButton();
+    // Inserts the key's title at the cursor; "-" toggles the sign instead.
+    Q_INVOKABLE void tappedKeypadButtonWithValue(const QString &title);
+    Q_INVOKABLE void handleClearAllButton();
+    // A key of a physical keyboard typed into the current field: keypad
+    // characters, Backspace and Enter. False when the key means nothing here.
+    Q_INVOKABLE bool handleHardwareKey(int key, const QString &text);
+
+    void showSolution(const QList<SolutionStep> &steps, const QList<ChartGroup> &chartSteps,
+                      const QString &manualImageName);
+
+    InputField *aTextField() const { return m_aTextField; }
+    InputField *bTextField() const { return m_bTextField; }
+    InputField *cTextField() const { return m_cTextField; }
+    InputField *dTextField() const { return m_dTextField; }
+    InputField *currentTextField() const { return m_currentTextField; }
+    QString fillInText() const;
+    QString tabTitle() const;
+    QString toolbarTitle() const;
+    QString clearTitle() const;
+    SolutionViewController *solutionViewController() const { return m_solutionViewController; }
+    void setSolutionViewController(SolutionViewController *controller);
+
+    bool withFraction() const { return m_withFraction; }
+    int missingInput() const { return m_missingInput; }
+
+signals:
+    void currentTextFieldChanged();
+    void solutionViewControllerChanged();
+    // Asks the enclosing page tab bar to show a page: 0 input, 1 result.
+    void pageSelectionRequested(int page);
+
+private:
+    void calculate();
+    void storeCalculation();
+    void restoreInputs();
+    void resetSolutionState();
+    QList<InputField *> fieldsWithTags(const QList<int> &tags) const;
+
+    InputField *m_aTextField;
+    InputField *m_bTextField;
+    InputField *m_cTextField;
+    InputField *m_dTextField;
+    OvraStringOutput &outputHelper;
+    OvraMathOperation &basicOperationHelper;
+    ErrorManager &errorManager;
+    TextFieldManager &textFieldManager;
+    QPointer<InputField> m_currentTextField;
+    QList<InputField *> allFields;
+    int requiredAmountOfTextFields = 2;
+    bool m_withFraction = false;
+    int m_missingInput = 0;
+    QPointer<SolutionViewController> m_solutionViewController;
+};

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Ovra.Logic as Logic
+
+// An input field with a floating placeholder and an error line. It shows an
+// InputField and reports taps, cursor moves and typed keys; the text is only
+// ever changed by the controller.
+FocusScope {
+    id: root
+
+    required property Logic.InputField field
+
+    // The user starts editing this field.
+    signal beganEditing()
+    // A key typed on a physical keyboard; set event.accepted when handled.
+    signal hardwareKey(var event)
+
+    readonly property bool floating: input.activeFocus || root.field.text.length > 0
+    readonly property color frameColor: root.field.frame === Logic.InputField.Warning ? Logic.ColorManager.warningColor
+                                      : root.field.frame === Logic.InputField.Error ? Logic.ColorManager.errorColor
+                                      : Logic.ColorManager.fieldBorderColor
+    readonly property color textColor: Logic.ColorManager.contrastColor
+
+    objectName: "field" + root.field.tag
+    enabled: root.field.enabled
+    implicitWidth: 160
+    implicitHeight: 68
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.EditableText
+    Accessible.name: root.field.placeholder
+    Accessible.description: root.field.text
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        anchors.topMargin: 8
+        anchors.bottomMargin: 6
+        radius: 8
+        color: root.enabled ? Logic.ColorManager.fieldBackgroundColor : Logic.ColorManager.fieldFillColor
+        border.width: input.activeFocus || root.field.frame !== Logic.InputField.Normal ? 2 : 1
+        border.color: root.field.frame === Logic.InputField.Normal && input.activeFocus ? Logic.ColorManager.primaryDarkColor
+                                                                                        : root.frameColor
+
+        TextInput {
+            id: input
+            objectName: "input"
+            property bool applyingModel: false
+
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            anchors.topMargin: 10
+            verticalAlignment: TextInput.AlignVCenter
+            focus: true
+            readOnly: true
+            cursorVisible: activeFocus
+            selectByMouse: true
+            persistentSelection: true
+            clip: true
+            text: root.field.text
+            color: root.enabled ? root.textColor : Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.4)
+            selectionColor: Logic.ColorManager.primaryColor
+            selectedTextColor: "white"
+            font.family: "Lato"
+            font.pixelSize: 22
+
+            // selectionStart and selectionEnd lag behind a moved cursor; the
+            // selected text does not.
+            function reportSelection() {
+                if (applyingModel)
+                    return
+                if (selectedText.length > 0)
+                    root.field.setSelection(selectionStart, selectionEnd)
+                else
+                    root.field.setSelection(cursorPosition, cursorPosition)
+            }
+            onSelectionStartChanged: reportSelection()
+            onSelectionEndChanged: reportSelection()
+            onCursorPositionChanged: reportSelection()
+            onActiveFocusChanged: if (activeFocus) root.beganEditing()
+            Keys.onPressed: (event) => root.hardwareKey(event)
+        }
+
+        // Where the floating placeholder sits once the field holds text or focus.
+        Text {
+            id: placeholder
+            x: 12
+            y: root.floating ? -height / 2 - 1 : (frame.height - height) / 2
+            leftPadding: root.floating ? 4 : 0
+            rightPadding: leftPadding
+            text: root.field.placeholder
+            font.family: "Lato"
+            font.pixelSize: root.floating ? 12 : 18
+            color: root.field.frame !== Logic.InputField.Normal ? root.frameColor
+                 : root.floating ? Logic.ColorManager.primaryDarkColor : Logic.ColorManager.disabledTextColor
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                anchors.topMargin: parent.height / 2 - 1
+                color: frame.color
+                visible: root.floating
+            }
+            Behavior on y { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
+            Behavior on font.pixelSize { NumberAnimation { duration: 120 } }
+        }
+    }
+
+    // The error line along the bottom of the frame.
+    Rectangle {
+        objectName: "errorLine"
+        anchors.left: frame.left
+        anchors.right: frame.right
+        anchors.bottom: frame.bottom
+        anchors.leftMargin: frame.radius
+        anchors.rightMargin: frame.radius
+        height: 4
+        color: root.frameColor
+        visible: root.field.frame !== Logic.InputField.Normal
+    }
+
+    Binding {
+        target: root.field
+        property: "shown"
+        value: root.visible
+    }
+
+    Connections {
+        target: root.field
+        function onSelectionChanged() {
+            input.applyingModel = true
+            if (root.field.selectionStart === root.field.selectionEnd)
+                input.cursorPosition = root.field.selectionStart
+            else
+                input.select(root.field.selectionStart, root.field.selectionEnd)
+            input.applyingModel = false
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Ovra.Logic as Logic
+
+// One key of the on-screen keypad. It never takes the focus, so the field
+// being edited keeps its cursor and selection.
+AbstractButton {
+    id: root
+
+    // Shown instead of the text: a Material icon code point.
+    property string iconCode: ""
+    property color baseColor: Logic.ColorManager.primaryMediumColor
+    property color textColor: Logic.ColorManager.barTextColor
+
+    focusPolicy: Qt.NoFocus
+    implicitWidth: 64
+    implicitHeight: 56
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+
+    background: Rectangle {
+        radius: 10
+        color: root.down ? Qt.darker(root.baseColor, 1.25) : root.baseColor
+        opacity: root.enabled ? 1 : 0.5
+        layer.enabled: true
+    }
+
+    contentItem: Text {
+        text: root.iconCode.length > 0 ? root.iconCode : root.text
+        font.family: root.iconCode.length > 0 ? "Material Icons" : "Lato"
+        font.pixelSize: root.iconCode.length > 0 ? 28 : 26
+        font.weight: Font.Medium
+        color: root.textColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// One button of an alert or action sheet.
+struct AlertAction
+{
+    enum class Style { Default, Cancel, Destructive };
+
+    QString title;
+    Style style = Style::Default;
+    std::function<void()> handler; // may be empty
+};
+
+enum class AlertStyle { Alert, ActionSheet };

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// An alert (centred) or action sheet (at the bottom) built from a list of
+// actions {title, style}; style is "default", "cancel" or "destructive".
+Dialog {
+    id: alert
+
+    property string message
+    property var actions: []
+    property bool actionSheet: false
+
+    signal actionTriggered(int index)
+
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    width: Math.min((parent ? parent.width : 0) - 32, 400)
+    x: ((parent ? parent.width : 0) - width) / 2
+    y: actionSheet ? (parent ? parent.height : 0) - height - 16 : ((parent ? parent.height : 0) - height) / 2
+
+    contentItem: Label {
+        objectName: "alertMessage"
+        text: alert.message
+        visible: text.length > 0
+        wrapMode: Text.Wrap
+    }
+
+    footer: ColumnLayout {
+        spacing: 0
+        Repeater {
+            model: alert.actions
+            delegate: Button {
+                required property var modelData
+                required property int index
+                objectName: "alertAction" + index
+                Layout.fillWidth: true
+                flat: true
+                text: modelData.title
+                font.bold: modelData.style === "cancel"
+                Material.foreground: modelData.style === "destructive" ? "#d32f2f" : alert.Material.foreground
+                onClicked: {
+                    alert.actionTriggered(index)
+                    alert.close()
+                }
+            }
+        }
+    }
+
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+
+// A modal presentation; presentationStyle follows Presenter::PresentationStyle
+// (0 page sheet, 1 form sheet, 2 over full screen, 3 over current context).
+Popup {
+    id: popup
+
+    property int presentationStyle: 1
+    property bool animated: true
+
+    readonly property bool coversWindow: presentationStyle >= 2
+    readonly property real sheetWidth: presentationStyle === 1 ? Math.min((parent ? parent.width : 0), 540) : (parent ? parent.width : 0)
+
+    modal: !coversWindow
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    x: ((parent ? parent.width : 0) - width) / 2
+    y: coversWindow ? 0 : (presentationStyle === 0 ? (parent ? parent.height : 0) * 0.05 : ((parent ? parent.height : 0) - height) / 2)
+    width: sheetWidth
+    height: coversWindow ? (parent ? parent.height : 0)
+                         : (presentationStyle === 0 ? (parent ? parent.height : 0) * 0.95 : Math.min((parent ? parent.height : 0), 620))
+
+    enter: Transition {
+        enabled: popup.animated
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
+    }
+    exit: Transition {
+        enabled: popup.animated
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
+    }
+
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Ovra.Logic as Logic
+
+// The result page: one row per solution step; share and manual buttons in
+// the strip to the right of the steps.
+Page {
+    id: root
+
+    readonly property alias controller: viewController
+    readonly property alias tableView: tableView
+    readonly property string tabTitle: viewController.tabTitle
+    readonly property bool tabEnabled: viewController.tabItemEnabled
+    readonly property string toolbarTitle: viewController.toolbarTitle
+
+    signal pageRequested(int index)
+
+    // On screen: visible and, inside the page tab bar, its current page.
+    readonly property bool appeared: visible && (SwipeView.view ? SwipeView.isCurrentItem : true)
+    property bool loaded: false
+
+    objectName: "solutionViewController"
+    background: Rectangle { color: Logic.ColorManager.screenBackgroundColor }
+
+    Logic.SolutionViewController {
+        id: viewController
+        tableView: tableView
+        onFirstTabRequested: root.pageRequested(0)
+    }
+
+    onAppearedChanged: if (loaded && appeared) viewController.viewWillAppear()
+    Component.onCompleted: {
+        viewController.viewDidLoad()
+        loaded = true
+        if (appeared)
+            viewController.viewWillAppear()
+    }
+
+    ListView {
+        id: tableView
+        objectName: "tableView"
+        anchors.fill: parent
+        // The strip on the right keeps the buttons off the formulas.
+        anchors.rightMargin: 50
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: viewController.solutionSteps
+        delegate: SolutionStepTableViewCell {
+            required property int index
+            required property var modelData
+            width: ListView.view.width
+            height: viewController.heightForRow(index)
+            step: modelData
+            backgroundColor: Logic.ColorManager.screenBackgroundColor
+            textColor: Logic.ColorManager.contrastColor
+        }
+        footer: Item {
+            width: ListView.view.width
+            height: viewController.hasTableFooter ? tableView.height / 4 : 0
+        }
+        ScrollBar.vertical: ScrollBar {}
+
+        Connections {
+            target: viewController
+            function onScrollToTopRequested() { tableView.positionViewAtBeginning() }
+        }
+    }
+
+    component StripButton: AbstractButton {
+        id: stripButton
+        property string iconCode
+        width: 44
+        height: 44
+        focusPolicy: Qt.NoFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        background: Rectangle {
+            radius: width / 2
+            color: stripButton.down ? Qt.darker(Logic.ColorManager.primaryDarkColor, 1.3)
+                                    : Logic.ColorManager.primaryDarkColor
+        }
+        contentItem: Text {
+            text: stripButton.iconCode
+            font.family: "Material Icons"
+            font.pixelSize: 22
+            color: Logic.ColorManager.barTextColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        anchors.rightMargin: 3
+        spacing: 8
+
+        StripButton {
+            objectName: "shareButton"
+            text: qsTranslate("Ovra", "Share")
+            iconCode: "\ue80d"
+            visible: !viewController.shareButtonHidden
+            onClicked: viewController.tappedShareButton()
+        }
+        StripButton {
+            objectName: "manualButton"
+            text: qsTranslate("Ovra", "Assistance")
+            iconCode: "\ue887"
+            visible: !viewController.manualButtonHidden
+            onClicked: viewController.manualButtonPressed()
+        }
+    }
+}

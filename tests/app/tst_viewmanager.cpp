@@ -1,0 +1,101 @@
+#include "AppSetup.h"
+#include "QmlPlugins.h"
+#include "ViewManager.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+// The loading overlay and toasts on a real window.
+class tst_ViewManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QQuickView> m_view;
+
+    QList<QQuickItem *> toasts() const
+    {
+        QList<QQuickItem *> result;
+        for (QQuickItem *child : m_view->contentItem()->childItems()) {
+            if (QByteArray(child->metaObject()->className()).startsWith("ToastLabel"))
+                result.append(child);
+        }
+        return result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppSetup::prepareApplication();
+        m_view = std::make_unique<QQuickView>();
+        AppSetup::prepareEngine(*m_view->engine());
+    }
+
+    void nothingWithoutAWindow()
+    {
+        ViewManager::showLoadingOverlay();
+        ViewManager::showToast(QStringLiteral("lost"));
+        QCoreApplication::processEvents();
+        QVERIFY(!ViewManager::loadingOverlay());
+        QCOMPARE(ViewManager::bottomSafeAreaInset(), 0.0);
+
+        m_view->resize(400, 600);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QVERIFY(toasts().isEmpty());
+    }
+
+    void overlayIsAddedOnceAndRemoved()
+    {
+        ViewManager::showLoadingOverlay();
+        ViewManager::showLoadingOverlay();
+        QVERIFY(!ViewManager::loadingOverlay()); // queued on the main thread
+        QTRY_VERIFY(ViewManager::loadingOverlay());
+        QCoreApplication::processEvents();
+        int overlays = 0;
+        for (QQuickItem *child : m_view->contentItem()->childItems())
+            overlays += child->objectName() == QLatin1String("loadingOverlay");
+        QCOMPARE(overlays, 1);
+        QQuickItem *overlay = ViewManager::loadingOverlay();
+        QCOMPARE(overlay->size(), QSizeF(400, 600));
+
+        ViewManager::hideLoadingOverlay();
+        QTRY_VERIFY(!ViewManager::loadingOverlay());
+    }
+
+    void overlayMayBeRequestedFromAnotherThread()
+    {
+        QThread *thread = QThread::create([] { ViewManager::showLoadingOverlay(); });
+        thread->start();
+        QVERIFY(thread->wait(5000));
+        delete thread;
+        QTRY_VERIFY(ViewManager::loadingOverlay());
+        ViewManager::hideLoadingOverlay();
+        QTRY_VERIFY(!ViewManager::loadingOverlay());
+    }
+
+    void toastsSitAboveTheBottomAndFade()
+    {
+        ViewManager::showToast(QStringLiteral("Copied"));
+        ViewManager::showToast(QStringLiteral("A much longer message that needs several lines to fit into ninety "
+                                              "per cent of the window's width, so the toast grows upwards."));
+        const QList<QQuickItem *> shown = toasts();
+        QCOMPARE(shown.size(), 2); // toasts do not replace each other
+        for (QQuickItem *toast : shown) {
+            QCOMPARE(toast->width(), 360.0);
+            QCOMPARE(toast->x(), 20.0);
+            QCOMPARE(toast->y() + toast->height(), 600.0 - 80.0);
+            QCOMPARE(toast->opacity(), 1.0);
+        }
+        QVERIFY(shown[1]->height() > shown[0]->height());
+        QCOMPARE(shown[0]->property("text").toString(), QStringLiteral("Copied"));
+
+        QTest::qWait(3500);
+        QVERIFY(shown[0]->opacity() < 1.0); // fading after 3 seconds
+        QTRY_VERIFY_WITH_TIMEOUT(toasts().isEmpty(), 4000);
+    }
+};
+
+QTEST_MAIN(tst_ViewManager)
+#include "tst_viewmanager.moc"

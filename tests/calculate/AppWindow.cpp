@@ -1,0 +1,121 @@
+#include "AppWindow.h"
+
+#include "AppSetup.h"
+#include "calculate/CalculateViewController.h"
+#include "preferences/PreferencesStore.h"
+#include "solution/SolutionViewController.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const QByteArray windowQml = R"(
+import QtQuick
+import QtQuick.Controls
+import Ovra
+
+ApplicationWindow {
+    width: 420
+    height: 760
+    visible: true
+    font.family: "Lato"
+    AppToolbarController {
+        anchors.fill: parent
+    }
+}
+)";
+
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void AppWindow::prepareProcess(const QString &settingsFolder)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AppSetup::prepareApplication();
+    QSettings::setPath(PreferencesStore::format(), QSettings::UserScope, settingsFolder);
+}
+
+AppWindow::AppWindow()
+    : m_engine(std::make_unique<QQmlApplicationEngine>())
+{
+    AppSetup::prepareEngine(*m_engine);
+    m_engine->loadData(windowQml);
+    if (!m_engine->rootObjects().isEmpty())
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    if (m_window && !QTest::qWaitForWindowExposed(m_window))
+        qWarning() << "The window was not shown";
+}
+
+AppWindow::~AppWindow() = default;
+
+QQuickItem *AppWindow::item(const QString &objectName) const
+{
+    return m_window ? findItem(m_window->contentItem(), objectName) : nullptr;
+}
+
+QQuickItem *AppWindow::itemIn(QQuickItem *root, const QString &objectName)
+{
+    return findItem(root, objectName);
+}
+
+void AppWindow::click(QQuickItem *item) const
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+void AppWindow::click(const QString &objectName) const
+{
+    if (QQuickItem *found = item(objectName))
+        click(found);
+    else
+        qWarning() << "No item" << objectName << "to click";
+}
+
+void AppWindow::clickKeys(const QStringList &objectNames) const
+{
+    for (const QString &name : objectNames)
+        click(name);
+}
+
+CalculateViewController *AppWindow::calculate() const
+{
+    QQuickItem *page = item(QStringLiteral("calculateViewController"));
+    return page ? page->property("controller").value<CalculateViewController *>() : nullptr;
+}
+
+SolutionViewController *AppWindow::solution() const
+{
+    QQuickItem *page = item(QStringLiteral("solutionViewController"));
+    return page ? page->property("controller").value<SolutionViewController *>() : nullptr;
+}
+
+int AppWindow::currentPage() const
+{
+    QQuickItem *swipe = item(QStringLiteral("pageSwipeView"));
+    return swipe ? swipe->property("currentIndex").toInt() : -1;
+}
+
+bool AppWindow::showsPage(int index) const
+{
+    QQuickItem *page = item(index == 0 ? QStringLiteral("calculateViewController")
+                                       : QStringLiteral("solutionViewController"));
+    return currentPage() == index && page && qFuzzyIsNull(page->mapToScene(QPointF()).x());
+}
