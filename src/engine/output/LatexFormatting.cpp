@@ -33,7 +33,8 @@ void applyFactor(QString &text, const QString &factor, const QString &separator 
 // Rounds to the six significant digits of "%g", as a denominator is shown.
 double roundedToPercentG(double x)
 {
-    if (!std::isfinite(x))
+    // Whole numbers of up to six digits are already what "%g" shows.
+    if (!std::isfinite(x) || (std::fabs(x) < 1e6 && std::trunc(x) == x))
         return x;
     const QByteArray text = percentG(x).toLatin1();
     double rounded = x;
@@ -157,13 +158,15 @@ QString digitLatex(const Digit &d, const QString &unit, int parenMode, bool forc
         QString numerator = numberText(raw ? z : std::fabs(z), maxFractionDigits);
         for (const NaturalConstant &constant : d.zConstants)
             applyFactor(numerator, constant.latex);
-        QString denominator = numberText(roundedToPercentG(raw ? d.n : std::fabs(d.n)), maxFractionDigits);
-        for (const NaturalConstant &constant : d.nConstants)
-            applyFactor(denominator, constant.latex);
-        if (d.n != 1 || !d.nConstants.isEmpty() || forceFraction)
+        if (d.n != 1 || !d.nConstants.isEmpty() || forceFraction) {
+            QString denominator =
+                numberText(roundedToPercentG(raw ? d.n : std::fabs(d.n)), maxFractionDigits);
+            for (const NaturalConstant &constant : d.nConstants)
+                applyFactor(denominator, constant.latex);
             text += "\\frac{"_L1 + numerator + "}{"_L1 + denominator + u'}';
-        else
+        } else {
             text += numerator;
+        }
     }
 
     if (const std::optional<QString> variable = variableLatex(d))

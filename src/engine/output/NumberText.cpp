@@ -84,6 +84,12 @@ QString numberText(double x, int maxFractionDigits)
         return x > 0 ? QStringLiteral("\\infty") : QStringLiteral("-\\infty");
     if (x == 0.0)
         return QStringLiteral("0");
+    // Whole numbers, the common case, need neither digit search nor rounding.
+    if (std::fabs(x) < 0x1p53 && std::trunc(x) == x) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<qint64>(x));
+        return charsText(buffer, result.ptr);
+    }
 
     DecimalDigits decimal = shortestDigits(std::fabs(x));
     roundHalfEven(decimal, decimal.pointPosition + std::max(maxFractionDigits, 0));
