@@ -353,5 +353,45 @@
         <extracomment>toManyVariablesInSubstring</extracomment>
         <translation>Use at most one variable per term.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Accessible name of the keypad&apos;s delete key</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fraction bar</source>
+        <extracomment>Accessible name of the keypad&apos;s &quot;/&quot; key</extracomment>
+        <translation>Fraction bar</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <extracomment>Accessible name of the keypad&apos;s π key</extracomment>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <extracomment>Accessible name of the keypad&apos;s sign key</extracomment>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <extracomment>Accessible name of the keypad&apos;s &quot;.&quot; key</extracomment>
+        <translation>Decimal point</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s number</source>
+        <extracomment>Accessible name of the keypad&apos;s e key</extracomment>
+        <translation>Euler&apos;s number</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <extracomment>Accessible name of the keypad&apos;s calculate key</extracomment>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Accessible name of the solution&apos;s share button</extracomment>
+        <translation>Share</translation>
+    </message>
 </context>
 </TS>

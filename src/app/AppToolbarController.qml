@@ -11,7 +11,9 @@ BasicToolbarController {
     readonly property alias pageTabBarController: tabs
 
     title: tabs.currentPage && tabs.currentPage.toolbarTitle !== undefined ? tabs.currentPage.toolbarTitle : ""
-    trailing: tabs.currentPage && tabs.currentPage.toolbarTrailing !== undefined ? tabs.currentPage.toolbarTrailing : null
+    // The calculate page owns the trailing items (clear-all); they stay while
+    // the result page is shown, so a solution can be cleared from there too.
+    trailing: tabs.calculatePage.toolbarTrailing
 
     Logic.AppToolbarController {
         id: controller

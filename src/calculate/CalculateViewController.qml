@@ -34,7 +34,11 @@ Page {
     property bool loaded: false
 
     objectName: "calculateViewController"
-    background: Rectangle { color: Logic.ColorManager.tabBarBackgroundColor }
+    // The light blue grey of the page tabs does not carry the dark look's light text.
+    background: Rectangle {
+        color: Logic.ColorManager.darkMode ? Logic.ColorManager.screenBackgroundColor
+                                           : Logic.ColorManager.tabBarBackgroundColor
+    }
 
     Logic.CalculateViewController {
         id: viewController

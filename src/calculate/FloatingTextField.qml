@@ -94,13 +94,22 @@ FocusScope {
             font.family: "Lato"
             font.pixelSize: root.floating ? 12 : 18
             color: root.field.frame !== Logic.InputField.Normal ? root.frameColor
-                 : root.floating ? Logic.ColorManager.primaryDarkColor : Logic.ColorManager.disabledTextColor
+                 : !root.floating ? Logic.ColorManager.disabledTextColor
+                 : Logic.ColorManager.darkMode ? Logic.ColorManager.primaryMediumColor
+                 : Logic.ColorManager.primaryDarkColor
+            // Hides the frame line behind the floating label; the field's own
+            // fill may be translucent, so the page colour goes first.
             Rectangle {
                 z: -1
                 anchors.fill: parent
                 anchors.topMargin: parent.height / 2 - 1
-                color: frame.color
                 visible: root.floating
+                color: Logic.ColorManager.darkMode ? Logic.ColorManager.screenBackgroundColor
+                                                   : Logic.ColorManager.tabBarBackgroundColor
+                Rectangle {
+                    anchors.fill: parent
+                    color: frame.color
+                }
             }
             Behavior on y { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
             Behavior on font.pixelSize { NumberAnimation { duration: 120 } }

@@ -23,7 +23,6 @@ AbstractButton {
         radius: 10
         color: root.down ? Qt.darker(root.baseColor, 1.25) : root.baseColor
         opacity: root.enabled ? 1 : 0.5
-        layer.enabled: true
     }
 
     contentItem: Text {

@@ -150,6 +150,22 @@ constexpr const char *keys[] = {
     QT_TRANSLATE_NOOP("Ovra", "naturalConstantInWrongPositionOfSubstring"),
     //: toManyVariablesInSubstring
     QT_TRANSLATE_NOOP("Ovra", "toManyVariablesInSubstring"),
+    //: Accessible name of the keypad's delete key
+    QT_TRANSLATE_NOOP("Ovra", "Delete"),
+    //: Accessible name of the keypad's "/" key
+    QT_TRANSLATE_NOOP("Ovra", "Fraction bar"),
+    //: Accessible name of the keypad's π key
+    QT_TRANSLATE_NOOP("Ovra", "Pi"),
+    //: Accessible name of the keypad's sign key
+    QT_TRANSLATE_NOOP("Ovra", "Sign"),
+    //: Accessible name of the keypad's "." key
+    QT_TRANSLATE_NOOP("Ovra", "Decimal point"),
+    //: Accessible name of the keypad's e key
+    QT_TRANSLATE_NOOP("Ovra", "Euler's number"),
+    //: Accessible name of the keypad's calculate key
+    QT_TRANSLATE_NOOP("Ovra", "Calculate"),
+    //: Accessible name of the solution's share button
+    QT_TRANSLATE_NOOP("Ovra", "Share"),
 };
 
 } // namespace

@@ -80,6 +80,7 @@ private slots:
     void thirdFieldDisabledAndEnabledAgain();
     void notEnoughInputValuesShowsWarning();
     void calculationShowsTypesetSolution();
+    void clearAllEmptiesBothPages_data();
     void clearAllEmptiesBothPages();
     void sameProblemTwiceKeepsOneRecord();
     void selectedRecordFillsANewScreen();
@@ -281,15 +282,25 @@ void TestCalculateScreen::calculationShowsTypesetSolution()
     saveScreenshot(app->window(), QStringLiteral("screenshot-solution.png"));
 }
 
+void TestCalculateScreen::clearAllEmptiesBothPages_data()
+{
+    QTest::addColumn<bool>("fromResultPage");
+    QTest::newRow("from the input page") << false;
+    QTest::newRow("from the result page") << true;
+}
+
 void TestCalculateScreen::clearAllEmptiesBothPages()
 {
+    QFETCH(bool, fromResultPage);
     typeProblem({QStringLiteral("key2"), QStringLiteral("key5")},
                 {QStringLiteral("key2"), QStringLiteral("key0"), QStringLiteral("key0")}, {});
     app->click(QStringLiteral("calculateButton"));
     QTRY_VERIFY(app->showsPage(1));
 
-    app->click(QStringLiteral("tabButton0"));
-    QTRY_VERIFY(app->showsPage(0));
+    if (!fromResultPage) {
+        app->click(QStringLiteral("tabButton0"));
+        QTRY_VERIFY(app->showsPage(0));
+    }
     events->clear();
     QTRY_VERIFY(app->item(QStringLiteral("toolbarRemoveButton")));
     app->click(QStringLiteral("toolbarRemoveButton"));
