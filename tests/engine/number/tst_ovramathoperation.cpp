@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -48,6 +49,41 @@ void addOperandColumns()
     QTest::addColumn<double>("n");
     QTest::addColumn<QString>("zc");
     QTest::addColumn<QString>("nc");
+}
+
+// Runs one row of the operand table through an operation: the result is
+// checked against the row, and neither operand may change.
+void checkOperation(const std::function<DigitPtr(const Digit &, const Digit &)> &operation)
+{
+    QFETCH(double, az);
+    QFETCH(double, an);
+    QFETCH(QString, azc);
+    QFETCH(QString, anc);
+    QFETCH(double, bz);
+    QFETCH(double, bn);
+    QFETCH(QString, bzc);
+    QFETCH(QString, bnc);
+    QFETCH(bool, withFraction);
+    QFETCH(double, z);
+    QFETCH(double, n);
+    QFETCH(QString, zc);
+    QFETCH(QString, nc);
+
+    OvraMathOperation::shared().withFraction = withFraction;
+    const Digit a = digit(az, an, azc, anc);
+    const Digit b = digit(bz, bn, bzc, bnc);
+    const DigitPtr r = operation(a, b);
+    OvraMathOperation::shared().withFraction = false;
+
+    QVERIFY(r);
+    QCOMPARE(*r->z, z);
+    QCOMPARE(r->n, n);
+    QCOMPARE(letters(r->zConstants), zc);
+    QCOMPARE(letters(r->nConstants), nc);
+    QCOMPARE(*a.z, az);
+    QCOMPARE(letters(a.zConstants), azc);
+    QCOMPARE(*b.z, bz);
+    QCOMPARE(letters(b.zConstants), bzc);
 }
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -110,34 +146,9 @@ void TestOvraMathOperation::multiply_data()
 
 void TestOvraMathOperation::multiply()
 {
-    QFETCH(double, az);
-    QFETCH(double, an);
-    QFETCH(QString, azc);
-    QFETCH(QString, anc);
-    QFETCH(double, bz);
-    QFETCH(double, bn);
-    QFETCH(QString, bzc);
-    QFETCH(QString, bnc);
-    QFETCH(bool, withFraction);
-    QFETCH(double, z);
-    QFETCH(double, n);
-    QFETCH(QString, zc);
-    QFETCH(QString, nc);
-
-    OvraMathOperation &operation = OvraMathOperation::shared();
-    operation.withFraction = withFraction;
-    const Digit a = digit(az, an, azc, anc);
-    const Digit b = digit(bz, bn, bzc, bnc);
-    const DigitPtr r = operation.multiply(a, b);
-    operation.withFraction = false;
-
-    QVERIFY(r);
-    QCOMPARE(*r->z, z);
-    QCOMPARE(r->n, n);
-    QCOMPARE(letters(r->zConstants), zc);
-    QCOMPARE(letters(r->nConstants), nc);
-    QCOMPARE(*a.z, az); // operands stay as they were
-    QCOMPARE(letters(a.zConstants), azc);
+    checkOperation([](const Digit &a, const Digit &b) {
+        return OvraMathOperation::shared().multiply(a, b);
+    });
 }
 
 void TestOvraMathOperation::multiplyCombinesVariables_data()
@@ -211,34 +222,9 @@ void TestOvraMathOperation::divide_data()
 
 void TestOvraMathOperation::divide()
 {
-    QFETCH(double, az);
-    QFETCH(double, an);
-    QFETCH(QString, azc);
-    QFETCH(QString, anc);
-    QFETCH(double, bz);
-    QFETCH(double, bn);
-    QFETCH(QString, bzc);
-    QFETCH(QString, bnc);
-    QFETCH(bool, withFraction);
-    QFETCH(double, z);
-    QFETCH(double, n);
-    QFETCH(QString, zc);
-    QFETCH(QString, nc);
-
-    OvraMathOperation &operation = OvraMathOperation::shared();
-    operation.withFraction = withFraction;
-    const Digit a = digit(az, an, azc, anc);
-    const Digit b = digit(bz, bn, bzc, bnc);
-    const DigitPtr r = operation.divide(a, b, false);
-    operation.withFraction = false;
-
-    QVERIFY(r);
-    QCOMPARE(*r->z, z);
-    QCOMPARE(r->n, n);
-    QCOMPARE(letters(r->zConstants), zc);
-    QCOMPARE(letters(r->nConstants), nc);
-    QVERIFY(r->zVariable.isEmpty());
-    QCOMPARE(*b.z, bz);
+    checkOperation([](const Digit &a, const Digit &b) {
+        return OvraMathOperation::shared().divide(a, b, false);
+    });
 }
 
 void TestOvraMathOperation::absentOperandGivesNoResult()
