@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -14,10 +15,26 @@ namespace {
 
 void loadFonts()
 {
-    const char *files[] = {"Lato-Regular.ttf", "Lato-Medium.ttf", "Lato-Heavy.ttf", "MaterialIcons-Regular.ttf"};
-    for (const char *file : files) {
-        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file)) < 0)
-            qWarning() << "Could not load the font" << file;
+    struct BundledFont
+    {
+        const char *family;
+        const char *file;
+    };
+    const BundledFont fonts[] = {{"Lato", "Lato-Regular.ttf"},
+                                 {"Lato", "Lato-Medium.ttf"},
+                                 {"Lato", "Lato-Heavy.ttf"},
+                                 {"Material Icons", "MaterialIcons-Regular.ttf"}};
+    // Where the system already has a family (Debian installs the same files),
+    // registering the bundled copy again only costs start-up time.
+    QHash<QString, bool> installed;
+    for (const BundledFont &font : fonts) {
+        const QString family = QString::fromLatin1(font.family);
+        if (!installed.contains(family))
+            installed.insert(family, QFontDatabase::hasFamily(family));
+        if (installed.value(family))
+            continue;
+        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(font.file)) < 0)
+            qWarning() << "Could not load the font" << font.file;
     }
     QFont font(QStringLiteral("Lato"));
     font.setPointSizeF(QGuiApplication::font().pointSizeF());
