@@ -7,21 +7,34 @@ Item {
     id: root
 
     property Item initialContent
-    property alias leftView: drawer.contentItem
+    // The side menu; it is built together with the drawer.
+    property Component leftView
     readonly property Item content: stack.currentItem
-    readonly property bool leftViewOpened: drawer.opened
+    readonly property bool leftViewOpened: drawer !== null && drawer.opened
 
     property bool closeAfterTransition: false
+    // Out of sight at launch, so built right after the first frame (or on
+    // first use, should that come earlier). Loaded by name, so that not even
+    // its types are loaded before then.
+    property QtObject drawer: null
+
+    function ensureDrawer() {
+        if (!drawer)
+            drawer = Qt.createComponent("LeftDrawer.qml").createObject(root, {leftView: root.leftView})
+        return drawer
+    }
 
     function toggleLeftView() {
-        if (drawer.visible)
-            drawer.close()
+        const leftDrawer = ensureDrawer()
+        if (leftDrawer.visible)
+            leftDrawer.close()
         else
-            drawer.open()
+            leftDrawer.open()
     }
 
     function closeLeftView() {
-        drawer.close()
+        if (drawer)
+            drawer.close()
     }
 
     // A fresh screen set replaces the content; the first one stays alive, later
@@ -54,12 +67,11 @@ Item {
         }
     }
 
-    Drawer {
-        id: drawer
-        objectName: "leftDrawer"
-        edge: Qt.LeftEdge
-        width: Math.min(root.width * 0.8, 320)
-        height: root.height
-        padding: 0
+    Connections {
+        target: root.Window.window
+        enabled: root.drawer === null
+        function onFrameSwapped() {
+            Qt.callLater(root.ensureDrawer)
+        }
     }
 }

@@ -115,9 +115,10 @@ private slots:
         QVERIFY(!result->isEnabled()); // no solution yet
         QCOMPARE(find(screenSet, QStringLiteral("pageSwipeView"))->property("currentIndex").toInt(), 0);
 
-        // The side menu sits in the drawer, closed.
+        // The side menu sits in the drawer, closed; the drawer is built once
+        // the first frame is out.
         QVERIFY(!leftViewOpened());
-        QVERIFY(drawer()->findChild<QObject *>(QStringLiteral("leftDrawer")));
+        QTRY_VERIFY(drawer()->findChild<QObject *>(QStringLiteral("leftDrawer")));
     }
 
     void disabledResultTabIgnoresClicks()
