@@ -393,5 +393,25 @@
         <extracomment>Accessible name of the solution&apos;s share button</extracomment>
         <translation>Share</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button of an alert that has no actions of its own</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PNG…</source>
+        <extracomment>Share choices: save the solution picture as a PNG file</extracomment>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Share choices: copy the solution picture to the clipboard</extracomment>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved there.</source>
+        <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
+        <translation>The picture could not be saved there.</translation>
+    </message>
 </context>
 </TS>

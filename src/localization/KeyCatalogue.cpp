@@ -166,6 +166,14 @@ constexpr const char *keys[] = {
     QT_TRANSLATE_NOOP("Ovra", "Calculate"),
     //: Accessible name of the solution's share button
     QT_TRANSLATE_NOOP("Ovra", "Share"),
+    //: Button of an alert that has no actions of its own
+    QT_TRANSLATE_NOOP("Ovra", "OK"),
+    //: Share choices: save the solution picture as a PNG file
+    QT_TRANSLATE_NOOP("Ovra", "Save as PNG…"),
+    //: Share choices: copy the solution picture to the clipboard
+    QT_TRANSLATE_NOOP("Ovra", "Copy"),
+    //: Share choices: the picture could not be written to the chosen file
+    QT_TRANSLATE_NOOP("Ovra", "The picture could not be saved there."),
 };
 
 } // namespace

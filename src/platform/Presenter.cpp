@@ -1,5 +1,7 @@
 #include "platform/Presenter.h"
 
+#include "localization/LocalizedText.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -140,7 +142,7 @@ QObject *Presenter::showAlert(const QString &title, const QString &message, cons
         return nullptr;
     QList<AlertAction> buttons = actions;
     if (buttons.isEmpty())
-        buttons.append({QStringLiteral("OK"), AlertAction::Style::Default, {}});
+        buttons.append({localizedText(QStringLiteral("OK")), AlertAction::Style::Default, {}});
     QVariantList buttonList;
     for (const AlertAction &action : std::as_const(buttons))
         buttonList.append(QVariantMap{{QStringLiteral("title"), action.title},

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
 
@@ -17,16 +18,25 @@ Pane {
         id: column
         anchors.fill: parent
 
+        Label {
+            id: saveError
+            objectName: "saveErrorLabel"
+            Layout.fillWidth: true
+            visible: false
+            wrapMode: Text.Wrap
+            color: Material.color(Material.Red)
+            text: qsTranslate("Ovra", "The picture could not be saved there.")
+        }
         Button {
             objectName: "saveButton"
             Layout.fillWidth: true
-            text: qsTr("Save as PNG…")
+            text: qsTranslate("Ovra", "Save as PNG…")
             onClicked: fileDialog.open()
         }
         Button {
             objectName: "copyButton"
             Layout.fillWidth: true
-            text: qsTr("Copy")
+            text: qsTranslate("Ovra", "Copy")
             onClicked: {
                 root.sheet.copy()
                 root.dismiss()
@@ -36,19 +46,22 @@ Pane {
             objectName: "closeButton"
             Layout.fillWidth: true
             flat: true
-            text: qsTr("Cancel")
+            text: qsTranslate("Ovra", "Cancel")
             onClicked: root.dismiss()
         }
     }
 
     FileDialog {
         id: fileDialog
+        objectName: "saveFileDialog"
         fileMode: FileDialog.SaveFile
         defaultSuffix: "png"
         nameFilters: ["PNG (*.png)"]
+        // A failed save keeps the choices open, so another place can be tried.
         onAccepted: {
-            root.sheet.saveTo(selectedFile)
-            root.dismiss()
+            saveError.visible = !root.sheet.saveTo(selectedFile)
+            if (!saveError.visible)
+                root.dismiss()
         }
     }
 }

@@ -162,6 +162,34 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not save the picture")));
         QVERIFY(!ShareSheet::savePng(picture, dir.filePath(QStringLiteral("missing/folder/x.png"))));
     }
+
+    // A place that cannot be written is reported and the choices stay open;
+    // a good one then saves and closes them.
+    void shareSheetReportsFailedSave()
+    {
+        QImage picture(30, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(ShareSheet::share(picture));
+        QQuickItem *saveButton = nullptr;
+        QTRY_VERIFY((saveButton = findInWindow(QStringLiteral("saveButton"))) && saveButton->isVisible());
+        QObject *dialog = saveButton->parentItem()->parentItem()->findChild<QObject *>(
+            QStringLiteral("saveFileDialog"));
+        QVERIFY(dialog);
+        QQuickItem *error = findInWindow(QStringLiteral("saveErrorLabel"));
+        QVERIFY(error && !error->isVisible());
+
+        QTemporaryDir dir;
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing/x.png"))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not save the picture")));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+        QVERIFY(error->isVisible());
+        QVERIFY(findInWindow(QStringLiteral("saveButton")));
+
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(dir.filePath(QStringLiteral("ok.png"))));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+        QTRY_VERIFY(!findInWindow(QStringLiteral("saveButton")));
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("ok.png"))).pixelColor(2, 2), QColor(Qt::blue));
+    }
 };
 
 QTEST_MAIN(tst_Presenter)
