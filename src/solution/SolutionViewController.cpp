@@ -62,7 +62,7 @@ void SolutionViewController::tappedShareButton()
         Presenter::shared().showAlert(
             localizedText(QStringLiteral("sharingImageQualityTitle"), QStringLiteral("sharingImageQualityTitle")),
             localizedText(QStringLiteral("sharingImageQualityText"), QStringLiteral("sharingImageQualityText")),
-            {AlertAction{QStringLiteral("OK"), AlertAction::Style::Default, [self = QPointer(this)] {
+            {AlertAction{localizedText(QStringLiteral("OK")), AlertAction::Style::Default, [self = QPointer(this)] {
                              if (!self)
                                  return;
                              self->m_shareNoticeShown = false;
