@@ -79,6 +79,16 @@ private:
         return c.unicode();
     }
 
+    // The character at the current position as an ordinary symbol atom.
+    void appendCharacter(MathList &list)
+    {
+        const MathSymbols::Symbol symbol = MathSymbols::character(readCodePoint());
+        MathAtom atom;
+        atom.code = symbol.code;
+        atom.mathClass = symbol.mathClass;
+        list.push_back(std::move(atom));
+    }
+
     MathList parseList(End end)
     {
         MathList list;
@@ -154,11 +164,7 @@ private:
                 space.mu = 6;
                 list.push_back(std::move(space));
             } else {
-                const MathSymbols::Symbol symbol = MathSymbols::character(readCodePoint());
-                MathAtom atom;
-                atom.code = symbol.code;
-                atom.mathClass = symbol.mathClass;
-                list.push_back(std::move(atom));
+                appendCharacter(list);
             }
         }
     }
@@ -214,11 +220,7 @@ private:
                 parseCommand(name, start, list);
             }
         } else {
-            const MathSymbols::Symbol symbol = MathSymbols::character(readCodePoint());
-            MathAtom atom;
-            atom.code = symbol.code;
-            atom.mathClass = symbol.mathClass;
-            list.push_back(std::move(atom));
+            appendCharacter(list);
         }
         --m_depth;
         return list;
