@@ -196,6 +196,12 @@ QColor ColorManager::tabBarBackgroundColor()
     return QColor(0xec, 0xef, 0xf1);
 }
 
+QColor ColorManager::inputBackgroundColor()
+{
+    static const QColor color = isDarkMode() ? screenBackgroundColor() : tabBarBackgroundColor();
+    return color;
+}
+
 QColor ColorManager::adjustedForDarkMode(const QColor &color, qreal factor)
 {
     if (!isDarkMode() || !color.isValid())

@@ -39,6 +39,7 @@ class ColorManager : public QObject
     Q_PROPERTY(QColor fieldBackgroundColor READ fieldBackgroundColor CONSTANT)
     Q_PROPERTY(QColor fieldFillColor READ fieldFillColor CONSTANT)
     Q_PROPERTY(QColor tabBarBackgroundColor READ tabBarBackgroundColor CONSTANT)
+    Q_PROPERTY(QColor inputBackgroundColor READ inputBackgroundColor CONSTANT)
     Q_PROPERTY(bool darkMode READ isDarkMode NOTIFY appearanceChanged)
 
 public:
@@ -74,6 +75,9 @@ public:
     static QColor fieldFillColor();
     // The page tab bar's view background (#ECEFF1).
     static QColor tabBarBackgroundColor();
+    // The input page's background: the tab bar's light blue grey, which does
+    // not carry the dark look's light text, so the screen background there.
+    static QColor inputBackgroundColor();
 
     // In dark mode: the same hue, saturation and alpha at brightness × factor.
     Q_INVOKABLE static QColor adjustedForDarkMode(const QColor &color, qreal factor);

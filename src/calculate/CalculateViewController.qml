@@ -34,11 +34,7 @@ Page {
     property bool loaded: false
 
     objectName: "calculateViewController"
-    // The light blue grey of the page tabs does not carry the dark look's light text.
-    background: Rectangle {
-        color: Logic.ColorManager.darkMode ? Logic.ColorManager.screenBackgroundColor
-                                           : Logic.ColorManager.tabBarBackgroundColor
-    }
+    background: Rectangle { color: Logic.ColorManager.inputBackgroundColor }
 
     Logic.CalculateViewController {
         id: viewController

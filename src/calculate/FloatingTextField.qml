@@ -104,8 +104,7 @@ FocusScope {
                 anchors.fill: parent
                 anchors.topMargin: parent.height / 2 - 1
                 visible: root.floating
-                color: Logic.ColorManager.darkMode ? Logic.ColorManager.screenBackgroundColor
-                                                   : Logic.ColorManager.tabBarBackgroundColor
+                color: Logic.ColorManager.inputBackgroundColor
                 Rectangle {
                     anchors.fill: parent
                     color: frame.color
