@@ -66,6 +66,18 @@ void setQuotientVariables(Digit &quotient, const Digit &dividend, const Digit &d
     setVariable(&quotient.nVariable, &quotient.powerOfNVariable, denominator);
 }
 
+// The solved value is worked out from the numbers alone; its constant factors
+// and variable are those of the exact quotient.
+void takeFactors(Digit &solved, const Digit &quotient)
+{
+    solved.zConstants = quotient.zConstants;
+    solved.nConstants = quotient.nConstants;
+    solved.zVariable = quotient.zVariable;
+    solved.nVariable = quotient.nVariable;
+    solved.powerOfZVariable = quotient.powerOfZVariable;
+    solved.powerOfNVariable = quotient.powerOfNVariable;
+}
+
 } // namespace
 
 OvraPercentageCalculator::OvraPercentageCalculator()
@@ -183,8 +195,7 @@ void OvraPercentageCalculator::addPercentageSteps(const DigitPtr &solved)
     const QString fc = latexOf(*c);
     const QString fd = latexOf(*d);
 
-    // The solved value carries what the exact quotient carries: its constant
-    // factors and variable, which the decimal solution leaves out.
+    // The result step; the solved value first takes the quotient's factors.
     const auto resultLine = [&solved](const QString &symbol, const Digit &quotient,
                                       const Digit &value, const QString &valueText) {
         QString latex = symbol;
@@ -192,12 +203,7 @@ void OvraPercentageCalculator::addPercentageSteps(const DigitPtr &solved)
             latex += QStringLiteral(" = ") % latexOf(quotient);
         if (!solved)
             return QString(latex % QStringLiteral(" = ") % valueText);
-        solved->zConstants = quotient.zConstants;
-        solved->nConstants = quotient.nConstants;
-        solved->zVariable = quotient.zVariable;
-        solved->nVariable = quotient.nVariable;
-        solved->powerOfZVariable = quotient.powerOfZVariable;
-        solved->powerOfNVariable = quotient.powerOfNVariable;
+        takeFactors(*solved, quotient);
         return QString(latex % QStringLiteral(" = ") % latexOf(*solved));
     };
 
