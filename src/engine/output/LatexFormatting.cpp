@@ -2,7 +2,6 @@
 
 #include "engine/output/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -28,18 +27,6 @@ void applyFactor(QString &text, const QString &factor, const QString &separator 
         text.replace(u'1', factor);
     else
         text += separator + factor;
-}
-
-// Rounds to the six significant digits of "%g", as a denominator is shown.
-double roundedToPercentG(double x)
-{
-    // Whole numbers of up to six digits are already what "%g" shows.
-    if (!std::isfinite(x) || (std::fabs(x) < 1e6 && std::trunc(x) == x))
-        return x;
-    const QByteArray text = percentG(x).toLatin1();
-    double rounded = x;
-    std::from_chars(text.constData(), text.constData() + text.size(), rounded);
-    return rounded;
 }
 
 void trimSpacesAndTabs(QString &text)

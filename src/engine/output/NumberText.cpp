@@ -68,6 +68,14 @@ void roundHalfEven(DecimalDigits &decimal, int kept)
     }
 }
 
+constexpr std::size_t percentGBufferSize = 32;
+
+// Writes x as C "%g" would in the C locale; answers the end of the text.
+char *writePercentG(double x, char (&buffer)[percentGBufferSize])
+{
+    return std::to_chars(buffer, buffer + percentGBufferSize, x, std::chars_format::general, 6).ptr;
+}
+
 QString charsText(const char *first, const char *last)
 {
     return QString::fromLatin1(first, last - first);
@@ -137,7 +145,17 @@ QString shortestRoundTripText(double x)
 
 QString percentG(double x)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
-    return charsText(buffer, result.ptr);
+    char buffer[percentGBufferSize];
+    return charsText(buffer, writePercentG(x, buffer));
+}
+
+double roundedToPercentG(double x)
+{
+    // Whole numbers of up to six digits are already what "%g" shows.
+    if (!std::isfinite(x) || (std::fabs(x) < 1e6 && std::trunc(x) == x))
+        return x;
+    char buffer[percentGBufferSize];
+    double rounded = x;
+    std::from_chars(buffer, writePercentG(x, buffer), rounded);
+    return rounded;
 }

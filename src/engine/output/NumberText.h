@@ -15,3 +15,6 @@ QString shortestRoundTripText(double x);
 
 // C "%g" (six significant digits), independent of the process locale.
 QString percentG(double x);
+
+// x as "%g" shows it, read back: rounded to six significant digits.
+double roundedToPercentG(double x);
