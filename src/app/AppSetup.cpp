@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QHash>
+#include <QList>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -15,26 +15,23 @@ namespace {
 
 void loadFonts()
 {
-    struct BundledFont
+    struct BundledFamily
     {
         const char *family;
-        const char *file;
+        QList<const char *> files;
     };
-    const BundledFont fonts[] = {{"Lato", "Lato-Regular.ttf"},
-                                 {"Lato", "Lato-Medium.ttf"},
-                                 {"Lato", "Lato-Heavy.ttf"},
-                                 {"Material Icons", "MaterialIcons-Regular.ttf"}};
+    const BundledFamily families[] = {
+        {"Lato", {"Lato-Regular.ttf", "Lato-Medium.ttf", "Lato-Heavy.ttf"}},
+        {"Material Icons", {"MaterialIcons-Regular.ttf"}}};
     // Where the system already has a family (Debian installs the same files),
     // registering the bundled copy again only costs start-up time.
-    QHash<QString, bool> installed;
-    for (const BundledFont &font : fonts) {
-        const QString family = QString::fromLatin1(font.family);
-        if (!installed.contains(family))
-            installed.insert(family, QFontDatabase::hasFamily(family));
-        if (installed.value(family))
+    for (const BundledFamily &bundled : families) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(bundled.family)))
             continue;
-        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(font.file)) < 0)
-            qWarning() << "Could not load the font" << font.file;
+        for (const char *file : bundled.files) {
+            if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file)) < 0)
+                qWarning() << "Could not load the font" << file;
+        }
     }
     QFont font(QStringLiteral("Lato"));
     font.setPointSizeF(QGuiApplication::font().pointSizeF());
