@@ -1,6 +1,8 @@
 #include "AppSetup.h"
 
+#include "localization/AppLanguage.h"
 #include "localization/LocalizedText.h"
+#include "preferences/PreferencesStore.h"
 
 #include <QDebug>
 #include <QFont>
@@ -40,12 +42,13 @@ void loadFonts()
 
 } // namespace
 
-void AppSetup::prepareApplication()
+void AppSetup::prepareApplication(const QString &requestedLanguage)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Ovra"));
     QCoreApplication::setApplicationName(QStringLiteral("OvraPercent"));
-    if (!installTranslation(QLocale::system().name().section(QLatin1Char('_'), 0, 0)))
-        installTranslation(QStringLiteral("en"));
+    installTranslation(AppLanguage::choose(
+        requestedLanguage, PreferencesStore::standard().value(PreferenceKeys::appLanguage),
+        QLocale::system().uiLanguages()));
     loadFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 }

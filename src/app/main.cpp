@@ -2,6 +2,7 @@
 #include "AppSetup.h"
 #include "ColorManager.h"
 #include "QmlPlugins.h"
+#include "localization/AppLanguage.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -47,7 +48,6 @@ void saveScreenshotAndQuit(QQuickWindow *window, const QString &filePath)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    AppSetup::prepareApplication();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Percentage calculator with step-by-step solutions."));
@@ -58,9 +58,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption appearanceOption(
         QStringLiteral("appearance"), QStringLiteral("Force the light or dark look (light, dark)."),
         QStringLiteral("look"));
+    const QCommandLineOption localeOption(
+        QStringLiteral("locale"),
+        QStringLiteral("Start in this language (%1) instead of the stored or the system one.")
+            .arg(AppLanguage::supported().join(QStringLiteral(", "))),
+        QStringLiteral("code"));
     parser.addOption(screenshotOption);
     parser.addOption(appearanceOption);
+    parser.addOption(localeOption);
     parser.process(app);
+    const QString language = parser.value(localeOption);
+    if (!language.isEmpty() && !AppLanguage::isSupported(language))
+        parser.showHelp(2);
+    AppSetup::prepareApplication(language);
 
     const QString appearance = parser.value(appearanceOption);
     if (appearance == QLatin1String("light"))

@@ -3,6 +3,7 @@
 #include "localization/TranslationContext.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 QString localizedText(const QString &key, const QString & /*comment*/)
@@ -31,5 +32,8 @@ bool installTranslation(const QString &languageCode)
         return false;
     }
     installed = translator;
+    // The language of the table is the app's locale from now on: text inside
+    // formulas is shaped for it (CJK glyph forms differ between languages).
+    QLocale::setDefault(QLocale(languageCode));
     return true;
 }

@@ -25,6 +25,10 @@ namespace PreferenceKeys {
 inline const PreferenceKey<std::optional<QDateTime>> firstAppStartAt{
     QStringLiteral("firstAppStartAt")};
 
+// Language: the code of the language the app starts in ("de", "ja", ...);
+// empty or a code the app does not speak follows the system.
+inline const PreferenceKey<QString> appLanguage{QStringLiteral("appLanguage"), {}};
+
 // Onboarding: set once any onboarding page list has been completed.
 inline const PreferenceKey<bool> isOnboardingFinished{
     QStringLiteral("isOnboardingFinished"), false};

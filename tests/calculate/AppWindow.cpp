@@ -48,8 +48,8 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
 void AppWindow::prepareProcess(const QString &settingsFolder)
 {
     QStandardPaths::setTestModeEnabled(true);
-    AppSetup::prepareApplication();
     QSettings::setPath(PreferencesStore::format(), QSettings::UserScope, settingsFolder);
+    AppSetup::prepareApplication();
 }
 
 AppWindow::AppWindow()

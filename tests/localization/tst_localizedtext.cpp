@@ -2,6 +2,7 @@
 #include "localization/LocalizedString.h"
 #include "localization/LocalizedText.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QTranslator>
 #include <QtTest>
@@ -41,10 +42,13 @@ void TestLocalizedText::installReportsWhetherATableWasLoaded()
 {
     QFETCH(QString, language);
     QFETCH(bool, loaded);
+    QLocale::setDefault(QLocale(QLocale::Swahili));
     installTranslation(QStringLiteral("en"));
     QCOMPARE(installTranslation(language), loaded);
     // A failed install leaves no table behind: identifier keys show themselves.
     QCOMPARE(localizedText(QStringLiteral("dsgvoAccept")) == QLatin1String("dsgvoAccept"), !loaded);
+    // The table's language is the app's locale.
+    QCOMPARE(QLocale().language(), QLocale::English);
 }
 
 void TestLocalizedText::lookup_data()
