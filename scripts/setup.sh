@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtqml-models qml6-module-qtqml
   libharfbuzz-dev libgl-dev libvulkan-dev
   fonts-lmodern fonts-lato fonts-material-design-icons-iconfont
+  fonts-cmu fonts-noto-cjk fonts-noto-ui-core
   libbenchmark-dev locales-all
   clang-14 libclang-rt-14-dev
 )

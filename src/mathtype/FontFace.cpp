@@ -5,14 +5,17 @@
 
 #include <hb-ot.h>
 
-FontFace::FontFace(const QString &resourcePath)
+FontFace::FontFace(const QString &path)
+    : m_file(std::make_unique<QFile>(path))
 {
-    QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "mathtype: cannot open font" << resourcePath;
+    if (!m_file->open(QIODevice::ReadOnly)) {
+        qWarning() << "mathtype: cannot open font" << path;
         return;
     }
-    m_data = file.readAll();
+    if (const uchar *mapped = m_file->map(0, m_file->size()))
+        m_data = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), m_file->size());
+    else
+        m_data = m_file->readAll();
     hb_blob_t *blob = hb_blob_create(m_data.constData(), unsigned(m_data.size()),
                                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t *face = hb_face_create(blob, 0);
@@ -75,7 +78,8 @@ GlyphMetrics FontFace::metrics(quint32 glyph) const
 }
 
 int FontFace::shape(QStringView text, hb_script_t script, const hb_feature_t *features,
-                    unsigned featureCount, std::vector<ShapedGlyph> &out) const
+                    unsigned featureCount, std::vector<ShapedGlyph> &out,
+                    hb_language_t language) const
 {
     out.clear();
     if (!m_font || text.isEmpty())
@@ -85,6 +89,7 @@ int FontFace::shape(QStringView text, hb_script_t script, const hb_feature_t *fe
                         0, int(text.size()));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, script);
+    hb_buffer_set_language(buffer, language);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(m_font, buffer, features, featureCount);
     unsigned count = 0;
@@ -93,7 +98,7 @@ int FontFace::shape(QStringView text, hb_script_t script, const hb_feature_t *fe
     out.reserve(count);
     int x = 0;
     for (unsigned i = 0; i < count; ++i) {
-        out.push_back({info[i].codepoint, x + pos[i].x_offset});
+        out.push_back({info[i].codepoint, x + pos[i].x_offset, pos[i].y_offset});
         x += pos[i].x_advance;
     }
     hb_buffer_destroy(buffer);

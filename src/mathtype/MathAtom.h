@@ -16,7 +16,7 @@ struct MathAtom
 {
     enum class Kind : quint8 {
         Char,      // code: a code point of the math font
-        Text,      // text: upright text in the roman face
+        Text,      // text: upright text, Latin Modern Roman or a face of its script
         Fraction,  // args: numerator, denominator
         Binomial,  // args: top, bottom
         Radical,   // args: radicand [, degree]

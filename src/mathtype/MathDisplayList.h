@@ -5,7 +5,9 @@
 
 #include <vector>
 
-enum class MathFontId : quint8 { Math, Roman };
+// The faces a display list draws with: the math font, Latin Modern Roman for
+// text, and the faces text in other scripts falls back to (see TextFonts).
+enum class MathFontId : quint8 { Math, Roman, CmuSerif, NotoCjk, NotoDevanagari };
 
 // A typeset formula as positioned glyphs and rules. Lengths are in
 // thousandths of the font size (em/1000), y grows downwards from the first

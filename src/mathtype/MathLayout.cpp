@@ -2,6 +2,7 @@
 
 #include "mathtype/MathFont.h"
 #include "mathtype/MathParser.h"
+#include "mathtype/TextFonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,7 @@ class Typesetter
 public:
     explicit Typesetter(MathDisplayList &out)
         : m_out(out), m_font(MathFont::shared()), m_math(m_font.face()),
-          m_roman(FontFace::romanFace()), m_unit(1000.0 / m_math.unitsPerEm())
+          m_unit(1000.0 / m_math.unitsPerEm())
     {
     }
 
@@ -99,7 +100,6 @@ private:
     MathDisplayList &m_out;
     const MathFont &m_font;
     const FontFace &m_math;
-    const FontFace &m_roman;
     const double m_unit;
     std::vector<ShapedGlyph> m_shaped;
 
@@ -247,19 +247,31 @@ private:
         return b;
     }
 
+    // Text in any script: one shaped run per face (see TextFonts), all on the
+    // formula's baseline.
     Box textBox(const QString &text, Style style, const QColor &color)
     {
         Box b = open();
-        const double s = scale(style) * 1000.0 / m_roman.unitsPerEm();
-        const int width = m_roman.shape(text, HB_SCRIPT_LATIN, nullptr, 0, m_shaped);
-        for (const ShapedGlyph &g : m_shaped) {
-            const GlyphMetrics m = m_roman.metrics(g.glyph);
-            m_out.glyphs.push_back(
-                {g.glyph, float(g.x * s), 0, float(scale(style)), MathFontId::Roman, color});
-            b.height = std::max(b.height, m.ascent * s);
-            b.depth = std::max(b.depth, m.descent * s);
+        double x = 0;
+        for (const TextFonts::Run &run : TextFonts::itemize(text)) {
+            const FontFace &face = TextFonts::face(run.font);
+            const double size = scale(style) * TextFonts::sizeFactor(run.font);
+            const double s = size * 1000.0 / face.unitsPerEm();
+            const QStringView piece = QStringView(text).sliced(run.begin, run.end - run.begin);
+            const int width = run.font == MathFontId::Roman
+                                  ? face.shape(piece, HB_SCRIPT_LATIN, nullptr, 0, m_shaped)
+                                  : face.shape(piece, HB_SCRIPT_INVALID, nullptr, 0, m_shaped,
+                                               TextFonts::language());
+            for (const ShapedGlyph &g : m_shaped) {
+                const GlyphMetrics m = face.metrics(g.glyph);
+                m_out.glyphs.push_back(
+                    {g.glyph, float(x + g.x * s), float(-g.y * s), float(size), run.font, color});
+                b.height = std::max(b.height, (m.ascent + g.y) * s);
+                b.depth = std::max(b.depth, (m.descent - g.y) * s);
+            }
+            x += width * s;
         }
-        b.width = width * s;
+        b.width = x;
         close(b);
         return b;
     }
@@ -572,7 +584,7 @@ private:
             bottom = std::max(bottom, b);
         };
         for (const auto &g : m_out.glyphs) {
-            const FontFace &face = g.font == MathFontId::Math ? m_math : m_roman;
+            const FontFace &face = TextFonts::face(g.font);
             const GlyphMetrics m = face.metrics(g.glyph);
             const double s = g.scale * 1000.0 / face.unitsPerEm();
             if (m.right > m.left)

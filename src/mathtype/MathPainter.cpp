@@ -1,6 +1,6 @@
 #include "mathtype/MathPainter.h"
 
-#include "mathtype/FontFace.h"
+#include "mathtype/TextFonts.h"
 
 #include <QGlyphRun>
 #include <QHash>
@@ -13,11 +13,6 @@
 
 namespace {
 
-const FontFace &faceOf(MathFontId id)
-{
-    return id == MathFontId::Math ? FontFace::mathFace() : FontFace::romanFace();
-}
-
 // A QRawFont belongs to the thread that made it, so each thread keeps its own.
 const QRawFont &rawFont(MathFontId id, qreal pixelSize)
 {
@@ -27,7 +22,7 @@ const QRawFont &rawFont(MathFontId id, qreal pixelSize)
     if (it == fonts.end()) {
         if (fonts.size() > 64)
             fonts.clear();
-        it = fonts.insert(key, QRawFont(faceOf(id).data(), pixelSize, QFont::PreferNoHinting));
+        it = fonts.insert(key, QRawFont(TextFonts::face(id).data(), pixelSize, QFont::PreferNoHinting));
     }
     return *it;
 }
