@@ -44,6 +44,8 @@ private slots:
     void reportsInputErrors_data();
     void reportsInputErrors();
     void usesTranslationTable();
+    void speaksEveryLanguage_data();
+    void speaksEveryLanguage();
     void writesPictures();
     void writesNoPictureForInputErrors();
     void reportsUnwritablePicture();
@@ -198,6 +200,33 @@ void TestOvraPercentCli::usesTranslationTable()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.count(u'\n'), 6);
     QVERIFY2(!run.out.contains("KZwhole"), qPrintable(run.out));
+}
+
+void TestOvraPercentCli::speaksEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("firstStep"); // title and formula of the first numbered step
+
+    QTest::newRow("de") << "de" << "Schritt 1    Umformen\t\\frac{20}{\\text{Grundwert}}";
+    QTest::newRow("zh") << "zh" << "步骤 1    变形\t\\frac{20}{\\text{总量}}";
+    QTest::newRow("ja") << "ja" << "ステップ 1    式の変形\t\\frac{20}{\\text{全体}}";
+    QTest::newRow("en") << "en" << "Step 1    Convert\t\\frac{20}{\\text{whole}}";
+    QTest::newRow("es") << "es" << "Paso 1    Despejar\t\\frac{20}{\\text{total}}";
+    QTest::newRow("ko") << "ko" << "단계 1    식 변형\t\\frac{20}{\\text{전체}}";
+    QTest::newRow("pt") << "pt" << "Passo 1    Isolar\t\\frac{20}{\\text{total}}";
+    QTest::newRow("ru") << "ru" << "Шаг 1    Преобразование\t\\frac{20}{\\text{целое}}";
+    QTest::newRow("fr") << "fr" << "Étape 1    Transformer\t\\frac{20}{\\text{total}}";
+    QTest::newRow("id") << "id" << "Langkah 1    Ubah bentuk\t\\frac{20}{\\text{total}}";
+    QTest::newRow("hi") << "hi" << "चरण 1    रूपांतरण\t\\frac{20}{\\text{पूर्ण}}";
+}
+
+void TestOvraPercentCli::speaksEveryLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, firstStep);
+    const Run run = runCli({"--locale", locale, "20", "", "25"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.split(u'\n').value(1).startsWith(firstStep), qPrintable(run.out));
 }
 
 void TestOvraPercentCli::writesPictures()

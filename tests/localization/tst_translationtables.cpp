@@ -1,6 +1,7 @@
 // Every translation table against the English one, read from the .ts sources
 // so unfinished entries (which lrelease leaves out) are seen. Each check lists
 // everything wrong with a table at once: which keys, in which table.
+#include "localization/AppLanguage.h"
 #include "mathtype/MathParser.h"
 
 #include <QDir>
@@ -99,6 +100,12 @@ void addTables()
     }
 }
 
+void addLanguages()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : AppLanguage::supported())
+        QTest::newRow(qPrintable(language)) << language;
+}
 
 } // namespace
 
@@ -108,6 +115,8 @@ class TestTranslationTables : public QObject
 
 private slots:
     void initTestCase();
+    void tableIsThere_data() { addLanguages(); }
+    void tableIsThere();
     void hasEveryKeyOfTheEnglishTable_data() { addTables(); }
     void hasEveryKeyOfTheEnglishTable();
     void hasNoUnfinishedEntry_data() { addTables(); }
@@ -124,6 +133,16 @@ void TestTranslationTables::initTestCase()
 {
     QVERIFY2(english().error.isEmpty(), qPrintable(english().error));
     QVERIFY(english().entries.size() > 50);
+}
+
+void TestTranslationTables::tableIsThere()
+{
+    QFETCH(QString, language);
+    const Table table = readTable(language);
+    QVERIFY2(table.error.isEmpty(), qPrintable(tablePath(language) + u' ' + table.error));
+    QCOMPARE(table.language, language);
+    // Compiled into the resources, where installTranslation looks.
+    QVERIFY(QFile::exists(QStringLiteral(":/i18n/ovra_%1.qm").arg(language)));
 }
 
 void TestTranslationTables::hasEveryKeyOfTheEnglishTable()

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Ovra</name>
+    <message>
+        <source>Fill in your given numbers:</source>
+        <extracomment>Fill in your given numbers:</extracomment>
+        <translation>Saisissez vos valeurs connues&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your Input</source>
+        <extracomment>The input title in solution view</extracomment>
+        <translation>Votre saisie</translation>
+    </message>
+    <message>
+        <source>Modified Input</source>
+        <extracomment>Modified Input</extracomment>
+        <translation>Saisie modifiée</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <extracomment>Expand</extracomment>
+        <translation>Écriture fractionnaire</translation>
+    </message>
+    <message>
+        <source>Cancel (math)</source>
+        <extracomment>Cancel (math)</extracomment>
+        <translation>Simplifier</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>The input title in solution view</extracomment>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <extracomment>to convert the formula</extracomment>
+        <translation>Transformer</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>to multiply</extracomment>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>to devide</extracomment>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The final result in solution view / Pagebar title for result view</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>KZpart</source>
+        <extracomment>Symbol of the part inside solution formulas; must be short valid LaTeX math</extracomment>
+        <translation>\text{partie}</translation>
+    </message>
+    <message>
+        <source>KZwhole</source>
+        <extracomment>Symbol of the whole inside solution formulas; must be short valid LaTeX math</extracomment>
+        <translation>\text{total}</translation>
+    </message>
+    <message>
+        <source>KZpercent</source>
+        <extracomment>Symbol of the percentage inside solution formulas; must be short valid LaTeX math</extracomment>
+        <translation>\text{pourcentage}</translation>
+    </message>
+    <message>
+        <source>KZfull</source>
+        <extracomment>Symbol of the full hundred per cent inside solution formulas; must be short valid LaTeX math</extracomment>
+        <translation>100\%</translation>
+    </message>
+    <message>
+        <source>UIKZpart</source>
+        <extracomment>Label of the part input field</extracomment>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>UIKZwhole</source>
+        <extracomment>Label of the whole input field</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>UIKZpercent</source>
+        <extracomment>Label of the percentage input field</extracomment>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>UIKZfull</source>
+        <extracomment>Label of the fixed hundred per cent field</extracomment>
+        <translation>Cent pour cent</translation>
+    </message>
+    <message>
+        <source>recommendedVideoIfUnclear</source>
+        <extracomment>Recommended video if unclear</extracomment>
+        <translation>Vidéos recommandées si quelque chose n&apos;est pas clair</translation>
+    </message>
+    <message>
+        <source>touchTounlock</source>
+        <extracomment>Touch to unlock</extracomment>
+        <translation>Touchez pour déverrouiller</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <extracomment>Rate</extracomment>
+        <translation>Que pensez-vous de cette application&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Cancel / Alert view action -Cancel- for clearing history</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>Send</extracomment>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <extracomment>Thanks</extracomment>
+        <translation>Merci&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Close</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Percentage Calculator</source>
+        <extracomment>The main app name</extracomment>
+        <translation>Calculatrice de pourcentage</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <extracomment>Pagebar title for main calculate view</extracomment>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Clear / Alert view action -Clear- for clearing history</extracomment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Calculate Title</source>
+        <extracomment>Toolbar title for calculate view / Left Menu: navigate to calculation</extracomment>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>sharingImageQualityTitle</source>
+        <extracomment>sharingImageQualityTitle</extracomment>
+        <translation>Partager votre solution</translation>
+    </message>
+    <message>
+        <source>sharingImageQualityText</source>
+        <extracomment>sharingImageQualityText</extracomment>
+        <translation>La solution est partagée sous forme d&apos;une seule image. Les solutions très longues peuvent être réduites&#xa0;: zoomez pour lire chaque étape.</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <extracomment>Assistance</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <extracomment>Toolbar title for history view / Left Menu: navigate to history</extracomment>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <extracomment>Alert view title for clearing history</extracomment>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete your whole history?</source>
+        <extracomment>Alert view message for clearing history</extracomment>
+        <translation>Voulez-vous vraiment supprimer tout votre historique&#xa0;?</translation>
+    </message>
+    <message>
+        <source>introduction</source>
+        <extracomment>Left Menu: Introduction</extracomment>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>privacyPolicy</source>
+        <extracomment>Left Menu: Privacy Policy</extracomment>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <extracomment>Discord</extracomment>
+        <translation>Discord</translation>
+    </message>
+    <message>
+        <source>Rate this App</source>
+        <extracomment>Left Menu: Rate this App</extracomment>
+        <translation>Noter l&apos;application</translation>
+    </message>
+    <message>
+        <source>Visit us:</source>
+        <extracomment>Left Menu: Section Header: Contact</extracomment>
+        <translation>Retrouvez-nous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All in one:</source>
+        <extracomment>Left Menu: Section Header: Multi apps</extracomment>
+        <translation>Tout-en-un&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Other apps:</source>
+        <extracomment>Left Menu: Section Header: Single apps</extracomment>
+        <translation>Autres applications&#xa0;:</translation>
+    </message>
+    <message>
+        <source>dsgvoTitlePro</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>dsgvoTitleLite</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>dsgvoTextPro</source>
+        <extracomment>dsgvoTextPro</extracomment>
+        <translation>Nous utilisons des statistiques d&apos;utilisation anonymes pour améliorer cette application. Aucune donnée personnelle n&apos;est vendue ni utilisée à des fins publicitaires. Vous pouvez lire à tout moment la politique de confidentialité complète depuis le menu.</translation>
+    </message>
+    <message>
+        <source>dsgvoTextLite</source>
+        <extracomment>dsgvoTextLite</extracomment>
+        <translation>Nous utilisons des statistiques d&apos;utilisation anonymes et un service de configuration à distance pour améliorer cette application et proposer son contenu. Vous pouvez lire à tout moment la politique de confidentialité complète depuis le menu.</translation>
+    </message>
+    <message>
+        <source>dsgvoYoutubeTitle</source>
+        <extracomment>Youtube Privacy Policy</extracomment>
+        <translation>Confidentialité YouTube</translation>
+    </message>
+    <message>
+        <source>dsgvoYoutubeText</source>
+        <extracomment>Youtube Dsgvo Text</extracomment>
+        <translation>Les vidéos explicatives sont fournies par YouTube. Lorsque vous les chargez, des données telles que votre adresse IP sont transmises à YouTube (Google). Voulez-vous autoriser les contenus vidéo&#xa0;?</translation>
+    </message>
+    <message>
+        <source>dsgvoAccept</source>
+        <extracomment>Accept</extracomment>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>dsgvoDecline</source>
+        <extracomment>Decline</extracomment>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>noInternet</source>
+        <extracomment>No internet</extracomment>
+        <translation>Pas de connexion Internet</translation>
+    </message>
+    <message>
+        <source>onboardingA</source>
+        <extracomment>onboardingA</extracomment>
+        <translation>Bienvenue dans §appname&#xa0;! Résolvez tout problème de pourcentage étape par étape.</translation>
+    </message>
+    <message>
+        <source>onboardingB</source>
+        <extracomment>onboardingB</extracomment>
+        <translation>Avec le clavier, saisissez deux des valeurs partie, total et pourcentage. Fractions, nombres décimaux, π et e sont acceptés.</translation>
+    </message>
+    <message>
+        <source>onboardingC</source>
+        <extracomment>onboardingC</extracomment>
+        <translation>Touchez Calculer&#xa0;: §appname trouve la valeur manquante et explique chaque étape du raisonnement.</translation>
+    </message>
+    <message>
+        <source>onboardingD</source>
+        <extracomment>onboardingD</extracomment>
+        <translation>Chaque calcul est conservé dans votre historique, vous pouvez donc le rouvrir à tout moment.</translation>
+    </message>
+    <message>
+        <source>onboardingE</source>
+        <extracomment>onboardingE</extracomment>
+        <translation>Partagez votre solution en image avec vos amis et vos camarades de classe.</translation>
+    </message>
+    <message>
+        <source>onboardingYoutube1</source>
+        <extracomment>onboardingYoutube1</extracomment>
+        <translation>Sous chaque solution, §appname recommande des vidéos explicatives sur le sujet.</translation>
+    </message>
+    <message>
+        <source>onboardingYoutube2</source>
+        <extracomment>onboardingYoutube2</extracomment>
+        <translation>Les vidéos sont hébergées sur YouTube et ne se chargent qu&apos;après votre autorisation des contenus vidéo.</translation>
+    </message>
+    <message>
+        <source>onboardingYoutube3</source>
+        <extracomment>onboardingYoutube3</extracomment>
+        <translation>Touchez la rangée de vidéos masquée pour lire l&apos;avis de confidentialité de YouTube et décider.</translation>
+    </message>
+    <message>
+        <source>onboardingYoutube4</source>
+        <extracomment>onboardingYoutube4</extracomment>
+        <translation>Une fois autorisées, les vidéos se lisent directement dans la page de la solution.</translation>
+    </message>
+    <message>
+        <source>onboardingYoutube5</source>
+        <extracomment>onboardingYoutube5</extracomment>
+        <translation>Vous pouvez modifier votre décision à tout moment dans la politique de confidentialité du menu.</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <extracomment>Next</extracomment>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>letsStart</source>
+        <extracomment>Let&apos;s start</extracomment>
+        <translation>C&apos;est parti</translation>
+    </message>
+    <message>
+        <source>notEnoughInputValues</source>
+        <extracomment>notEnoughInputValues</extracomment>
+        <translation>Veuillez saisir deux des trois valeurs.</translation>
+    </message>
+    <message>
+        <source>inputParameterError</source>
+        <extracomment>inputParameterError</extracomment>
+        <translation>Cette valeur est illisible. Veuillez vérifier votre saisie.</translation>
+    </message>
+    <message>
+        <source>fractionIncomplete</source>
+        <extracomment>fractionIncomplete</extracomment>
+        <translation>La fraction est incomplète&#xa0;: remplissez les deux côtés du «&#xa0;/&#xa0;».</translation>
+    </message>
+    <message>
+        <source>inputZeroInDenominator</source>
+        <extracomment>inputZeroInDenominator</extracomment>
+        <translation>Le dénominateur ne doit pas être nul.</translation>
+    </message>
+    <message>
+        <source>toManyNaturalConstantsInSubstring</source>
+        <extracomment>toManyNaturalConstantsInSubstring</extracomment>
+        <translation>Utilisez au plus une constante (π ou e) par terme.</translation>
+    </message>
+    <message>
+        <source>naturalConstantInWrongPositionOfSubstring</source>
+        <extracomment>naturalConstantInWrongPositionOfSubstring</extracomment>
+        <translation>Une constante ou une variable doit être le dernier caractère de son terme.</translation>
+    </message>
+    <message>
+        <source>toManyVariablesInSubstring</source>
+        <extracomment>toManyVariablesInSubstring</extracomment>
+        <translation>Utilisez au plus une variable par terme.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Accessible name of the keypad&apos;s delete key</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Fraction bar</source>
+        <extracomment>Accessible name of the keypad&apos;s &quot;/&quot; key</extracomment>
+        <translation>Barre de fraction</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <extracomment>Accessible name of the keypad&apos;s π key</extracomment>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <extracomment>Accessible name of the keypad&apos;s sign key</extracomment>
+        <translation>Signe</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <extracomment>Accessible name of the keypad&apos;s &quot;.&quot; key</extracomment>
+        <translation>Point décimal</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s number</source>
+        <extracomment>Accessible name of the keypad&apos;s e key</extracomment>
+        <translation>Nombre d&apos;Euler</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <extracomment>Accessible name of the keypad&apos;s calculate key</extracomment>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Accessible name of the solution&apos;s share button</extracomment>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button of an alert that has no actions of its own</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PNG…</source>
+        <extracomment>Share choices: save the solution picture as a PNG file</extracomment>
+        <translation>Enregistrer en PNG…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Share choices: copy the solution picture to the clipboard</extracomment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved there.</source>
+        <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée à cet endroit.</translation>
+    </message>
+</context>
+</TS>
