@@ -45,11 +45,11 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
 
 } // namespace
 
-void AppWindow::prepareProcess(const QString &settingsFolder)
+void AppWindow::prepareProcess(const QString &settingsFolder, const QString &language)
 {
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(PreferencesStore::format(), QSettings::UserScope, settingsFolder);
-    AppSetup::prepareApplication();
+    AppSetup::prepareApplication(language);
 }
 
 AppWindow::AppWindow()
