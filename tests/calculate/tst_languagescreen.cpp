@@ -105,7 +105,8 @@ int rememberLanguage(const QString &language)
     return 0;
 }
 
-// Part 20 and percentage 25 calculated: a record keyed by this language's labels.
+// 20 as the part and 25 as the percentage calculated: a record keyed by this
+// language's labels.
 int calculate()
 {
     AppWindow app;
