@@ -1,5 +1,6 @@
 #include "AppSetup.h"
 
+#include "ProductInfo.h"
 #include "localization/LocalizedText.h"
 
 #include <QDebug>
@@ -44,6 +45,9 @@ void AppSetup::prepareApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Ovra"));
     QCoreApplication::setApplicationName(QStringLiteral("OvraPercent"));
+    QCoreApplication::setApplicationVersion(QLatin1String(ProductInfo::version));
+    // Lets the desktop match the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(ProductInfo::appId));
     if (!installTranslation(QLocale::system().name().section(QLatin1Char('_'), 0, 0)))
         installTranslation(QStringLiteral("en"));
     loadFonts();

@@ -1,9 +1,9 @@
+#include "AppCommandLine.h"
 #include "AppDelegate.h"
 #include "AppSetup.h"
 #include "ColorManager.h"
 #include "QmlPlugins.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcStartup, "ovra.startup", QtWarningMsg)
 
@@ -46,29 +47,17 @@ void saveScreenshotAndQuit(QQuickWindow *window, const QString &filePath)
 
 int main(int argc, char *argv[])
 {
+    AppCommandLine commandLine;
+    // Before the application object looks for a display.
+    if (const std::optional<int> status = commandLine.answerInformationRequest(argc, argv))
+        return *status;
+
     QGuiApplication app(argc, argv);
     AppSetup::prepareApplication();
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Percentage calculator with step-by-step solutions."));
-    parser.addHelpOption();
-    const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"), QStringLiteral("Render the window after start-up into <file> (PNG) and exit."),
-        QStringLiteral("file"));
-    const QCommandLineOption appearanceOption(
-        QStringLiteral("appearance"), QStringLiteral("Force the light or dark look (light, dark)."),
-        QStringLiteral("look"));
-    parser.addOption(screenshotOption);
-    parser.addOption(appearanceOption);
-    parser.process(app);
-
-    const QString appearance = parser.value(appearanceOption);
-    if (appearance == QLatin1String("light"))
-        ColorManager::setAppearance(ColorManager::Appearance::Light);
-    else if (appearance == QLatin1String("dark"))
-        ColorManager::setAppearance(ColorManager::Appearance::Dark);
-    else if (!appearance.isEmpty())
-        parser.showHelp(2);
+    if (!commandLine.parse(QCoreApplication::arguments()))
+        return 2;
+    if (const auto appearance = commandLine.appearance())
+        ColorManager::setAppearance(*appearance);
 
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
@@ -79,8 +68,8 @@ int main(int argc, char *argv[])
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
         qCInfo(lcStartup) << "first frame at" << nowMicroseconds();
     }, Qt::SingleShotConnection);
-    if (parser.isSet(screenshotOption))
-        saveScreenshotAndQuit(window, parser.value(screenshotOption));
+    if (!commandLine.screenshotFile().isEmpty())
+        saveScreenshotAndQuit(window, commandLine.screenshotFile());
 
     return app.exec();
 }
