@@ -14,6 +14,7 @@ packages=(
   fonts-lmodern fonts-lato fonts-material-design-icons-iconfont
   libbenchmark-dev locales-all
   clang-14 libclang-rt-14-dev
+  librsvg2-bin help2man appstream desktop-file-utils
 )
 
 missing=()
