@@ -9,12 +9,13 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-shapes
-  qml6-module-qtqml-models qml6-module-qtqml
+  qml6-module-qtqml-models qml6-module-qtqml qml6-module-qt-labs-folderlistmodel
   libharfbuzz-dev libgl-dev libvulkan-dev
   fonts-lmodern fonts-lato fonts-material-design-icons-iconfont
   fonts-cmu fonts-noto-cjk fonts-noto-ui-core
   libbenchmark-dev locales-all
   clang-14 libclang-rt-14-dev
+  librsvg2-bin help2man appstream desktop-file-utils dpkg-dev file time
 )
 
 missing=()

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Time from process start to the first frame: ovra-app against a minimal Qt
-# Quick Controls window, offscreen, N runs each (after one warm-up run each),
-# medians and their ratio. Usage: startup_bench.sh BUILD_DIR [N]
+# Start-up of ovra-app against a minimal Qt Quick Controls window, offscreen,
+# N runs each (after one warm-up run each), alternating so that both see the
+# same machine load. Reports the medians and their ratios of
+#   - the time from process start to the first frame, and
+#   - the peak memory (maximum resident set size, from the OS through
+#     /usr/bin/time) of a start that draws the window into a PNG and exits.
+# Usage: startup_bench.sh BUILD_DIR [N]
 set -euo pipefail
 build="${1:?usage: startup_bench.sh BUILD_DIR [N]}"
 runs="${2:-15}"
 app="$build/src/app/ovra-app"
 minimal="$build/bench/app/bench_minimal_window"
+[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
 
 # The app's preferences and data go to a throw-away home.
 home="$(mktemp -d)"
@@ -15,28 +20,37 @@ export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$
 export XDG_RUNTIME_DIR="$home/runtime" QT_LOGGING_RULES="ovra.startup.info=true"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# One run: prints milliseconds from launch to the first frame.
+# One run of a program that takes --screenshot: prints "MILLISECONDS KILOBYTES",
+# the time from launch to the first frame and the peak resident memory.
 measure() {
-  local start end
+  local start end peak
   start=$(date +%s%6N)
-  end=$("$@" 2>&1 | sed -n 's/.*first frame at \([0-9]*\).*/\1/p' | head -n1)
+  end=$(/usr/bin/time -f '%M' -o "$home/peak" "$@" --screenshot "$home/shot.png" 2>&1 \
+          | sed -n 's/.*first frame at \([0-9]*\).*/\1/p' | head -n1)
   [ -n "$end" ] || { echo "no first frame reported by $1" >&2; exit 1; }
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.1f\n", (e - s) / 1000 }'
+  peak=$(tail -n1 "$home/peak")
+  awk -v s="$start" -v e="$end" -v p="$peak" 'BEGIN { printf "%.1f %d\n", (e - s) / 1000, p }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure "$app" --screenshot "$home/shot.png" >/dev/null
+measure "$app" >/dev/null
 measure "$minimal" >/dev/null
-app_times=() minimal_times=()
+app_times=() app_peaks=() minimal_times=() minimal_peaks=()
 for ((i = 0; i < runs; i++)); do
-  # Alternate, so both see the same machine load.
-  app_times+=("$(measure "$app" --screenshot "$home/shot.png")")
-  minimal_times+=("$(measure "$minimal")")
+  read -r ms kb < <(measure "$app")
+  app_times+=("$ms") app_peaks+=("$kb")
+  read -r ms kb < <(measure "$minimal")
+  minimal_times+=("$ms") minimal_peaks+=("$kb")
 done
-app_median=$(printf '%s\n' "${app_times[@]}" | median)
-minimal_median=$(printf '%s\n' "${minimal_times[@]}" | median)
+app_time=$(printf '%s\n' "${app_times[@]}" | median)
+minimal_time=$(printf '%s\n' "${minimal_times[@]}" | median)
+app_peak=$(printf '%s\n' "${app_peaks[@]}" | median)
+minimal_peak=$(printf '%s\n' "${minimal_peaks[@]}" | median)
 echo "runs: $runs each"
-echo "ovra-app       first frame, median: $app_median ms   (${app_times[*]})"
-echo "minimal window first frame, median: $minimal_median ms   (${minimal_times[*]})"
-awk -v a="$app_median" -v m="$minimal_median" 'BEGIN { printf "ratio app/minimal: %.2f (target <= 1.30)\n", a / m }'
+echo "ovra-app       first frame, median: $app_time ms   (${app_times[*]})"
+echo "minimal window first frame, median: $minimal_time ms   (${minimal_times[*]})"
+echo "ovra-app       peak memory, median: $app_peak kB   (${app_peaks[*]})"
+echo "minimal window peak memory, median: $minimal_peak kB   (${minimal_peaks[*]})"
+awk -v a="$app_time" -v m="$minimal_time" 'BEGIN { printf "time ratio app/minimal:   %.2f (target <= 1.20)\n", a / m }'
+awk -v a="$app_peak" -v m="$minimal_peak" 'BEGIN { printf "memory ratio app/minimal: %.2f (target <= 1.30)\n", a / m }'

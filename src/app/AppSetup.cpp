@@ -1,5 +1,6 @@
 #include "AppSetup.h"
 
+#include "ProductInfo.h"
 #include "localization/AppLanguage.h"
 #include "localization/LocalizedText.h"
 #include "preferences/PreferencesStore.h"
@@ -46,6 +47,9 @@ void AppSetup::prepareApplication(const QString &requestedLanguage)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Ovra"));
     QCoreApplication::setApplicationName(QStringLiteral("OvraPercent"));
+    QCoreApplication::setApplicationVersion(QLatin1String(ProductInfo::version));
+    // Lets the desktop match the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(ProductInfo::appId));
     installTranslation(AppLanguage::choose(
         requestedLanguage, PreferencesStore::standard().value(PreferenceKeys::appLanguage),
         QLocale::system().uiLanguages()));

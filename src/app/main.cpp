@@ -1,10 +1,9 @@
+#include "AppCommandLine.h"
 #include "AppDelegate.h"
 #include "AppSetup.h"
 #include "ColorManager.h"
 #include "QmlPlugins.h"
-#include "localization/AppLanguage.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -13,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcStartup, "ovra.startup", QtWarningMsg)
 
@@ -47,38 +47,17 @@ void saveScreenshotAndQuit(QQuickWindow *window, const QString &filePath)
 
 int main(int argc, char *argv[])
 {
+    AppCommandLine commandLine;
+    // Before the application object looks for a display.
+    if (const std::optional<int> status = commandLine.answerInformationRequest(argc, argv))
+        return *status;
+
     QGuiApplication app(argc, argv);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Percentage calculator with step-by-step solutions."));
-    parser.addHelpOption();
-    const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"), QStringLiteral("Render the window after start-up into <file> (PNG) and exit."),
-        QStringLiteral("file"));
-    const QCommandLineOption appearanceOption(
-        QStringLiteral("appearance"), QStringLiteral("Force the light or dark look (light, dark)."),
-        QStringLiteral("look"));
-    const QCommandLineOption localeOption(
-        QStringLiteral("locale"),
-        QStringLiteral("Start in this language (%1) instead of the stored or the system one.")
-            .arg(AppLanguage::supported().join(QStringLiteral(", "))),
-        QStringLiteral("code"));
-    parser.addOption(screenshotOption);
-    parser.addOption(appearanceOption);
-    parser.addOption(localeOption);
-    parser.process(app);
-    const QString language = parser.value(localeOption);
-    if (!language.isEmpty() && !AppLanguage::isSupported(language))
-        parser.showHelp(2);
-    AppSetup::prepareApplication(language);
-
-    const QString appearance = parser.value(appearanceOption);
-    if (appearance == QLatin1String("light"))
-        ColorManager::setAppearance(ColorManager::Appearance::Light);
-    else if (appearance == QLatin1String("dark"))
-        ColorManager::setAppearance(ColorManager::Appearance::Dark);
-    else if (!appearance.isEmpty())
-        parser.showHelp(2);
+    if (!commandLine.parse(QCoreApplication::arguments()))
+        return 2;
+    AppSetup::prepareApplication(commandLine.language());
+    if (const auto appearance = commandLine.appearance())
+        ColorManager::setAppearance(*appearance);
 
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
@@ -89,8 +68,8 @@ int main(int argc, char *argv[])
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
         qCInfo(lcStartup) << "first frame at" << nowMicroseconds();
     }, Qt::SingleShotConnection);
-    if (parser.isSet(screenshotOption))
-        saveScreenshotAndQuit(window, parser.value(screenshotOption));
+    if (!commandLine.screenshotFile().isEmpty())
+        saveScreenshotAndQuit(window, commandLine.screenshotFile());
 
     return app.exec();
 }

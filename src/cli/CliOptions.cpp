@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "ProductInfo.h"
+
 std::variant<CliOptions, QString> CliOptions::parse(const QStringList &arguments)
 {
     CliOptions options;
@@ -13,28 +15,40 @@ std::variant<CliOptions, QString> CliOptions::parse(const QStringList &arguments
                 options.texts.append(argument);
             continue;
         }
-        if (argument == QStringLiteral("--")) {
+        // "--name=value" and "--name value" are the same.
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = argument.left(equals);
+        const bool inlineValue = equals >= 0;
+        const auto takeValue = [&]() -> std::optional<QString> {
+            if (inlineValue)
+                return argument.mid(equals + 1);
+            if (i + 1 < arguments.size())
+                return arguments[++i];
+            return std::nullopt;
+        };
+        if (name == QStringLiteral("--") && !inlineValue) {
             optionsEnded = true;
-        } else if (argument == QStringLiteral("--json")) {
+        } else if (name == QStringLiteral("--json") && !inlineValue) {
             options.json = true;
-        } else if (argument == QStringLiteral("--help")) {
+        } else if (name == QStringLiteral("--help") && !inlineValue) {
             options.help = true;
-        } else if (argument == QStringLiteral("--locale")) {
-            if (i + 1 >= arguments.size())
+        } else if (name == QStringLiteral("--version") && !inlineValue) {
+            options.version = true;
+        } else if (name == QStringLiteral("--locale")) {
+            const std::optional<QString> code = takeValue();
+            if (!code)
                 return QStringLiteral("--locale needs a language code (for example en, or none)");
-            options.locale = arguments[++i];
-        } else if (argument.startsWith(QStringLiteral("--locale="))) {
-            options.locale = argument.mid(int(qstrlen("--locale=")));
-        } else if (argument == QStringLiteral("--png") || argument == QStringLiteral("--svg")) {
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return QStringLiteral("%1 needs a file name").arg(argument);
-            (argument == QStringLiteral("--png") ? options.pngFile : options.svgFile) =
-                arguments[++i];
+            options.locale = *code;
+        } else if (name == QStringLiteral("--png") || name == QStringLiteral("--svg")) {
+            const std::optional<QString> file = takeValue();
+            if (!file || file->isEmpty())
+                return QStringLiteral("%1 needs a file name").arg(name);
+            (name == QStringLiteral("--png") ? options.pngFile : options.svgFile) = *file;
         } else {
             return QStringLiteral("unknown option %1").arg(argument);
         }
     }
-    if (options.help)
+    if (options.help || options.version)
         return options;
     if (options.locale.isEmpty())
         return QStringLiteral("--locale needs a language code (for example en, or none)");
@@ -47,19 +61,36 @@ std::variant<CliOptions, QString> CliOptions::parse(const QStringList &arguments
 
 QString CliOptions::usage()
 {
-    return QStringLiteral(
-        "Usage: ovra-percent [options] PART WHOLE PERCENT\n"
-        "Solves part / whole = percent / 100 for the missing value and prints the steps.\n"
-        "Give two values and \"\" for the missing one; values may be integers, decimals,\n"
-        "fractions such as 3/4, and the constants π and e.\n"
+    return QStringLiteral("Usage: ovra-percent [OPTION]... PART WHOLE PERCENT\n");
+}
+
+QString CliOptions::helpText()
+{
+    return usage() + QStringLiteral(
+        "Solve PART / WHOLE = PERCENT / 100 for the missing value and print the steps.\n"
+        "\n"
+        "Give two of the values and \"\" for the missing one. Values may be integers,\n"
+        "decimals, fractions such as 3/4, and the constants π and e. Each step is printed\n"
+        "as one line: its title, a tab, its LaTeX.\n"
         "\n"
         "Options:\n"
-        "  --json         one JSON object instead of title<TAB>latex lines\n"
-        "  --locale CODE  language: de, zh, ja, en, es, ko, pt, ru, fr, id or hi\n"
-        "                 (default en; none shows the keys)\n"
-        "  --png FILE     also write the solution as one PNG picture\n"
-        "  --svg FILE     also write the solution as one SVG picture\n"
-        "  -h, --help     this text\n"
+        "      --json           print one JSON object instead of the lines\n"
+        "      --locale=CODE    write in language CODE: de, zh, ja, en, es, ko, pt,\n"
+        "                         ru, fr, id or hi (default en); none shows the text keys\n"
+        "      --png=FILE       also write the solution as one PNG picture\n"
+        "      --svg=FILE       also write the solution as one SVG picture\n"
+        "  -h, --help           display this help and exit\n"
+        "      --version        output version information and exit\n"
         "\n"
-        "Exit status: 0 solved, 1 input error of the calculator, 2 bad arguments.\n");
+        "Exit status:\n"
+        " 0  if the missing value was found,\n"
+        " 1  if the calculator rejects the input (its text key and the fields at fault\n"
+        "    are printed),\n"
+        " 2  if the arguments are bad or a picture cannot be written.\n")
+        + ProductInfo::helpFooter();
+}
+
+QString CliOptions::versionText()
+{
+    return ProductInfo::versionText(QStringLiteral("ovra-percent"));
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 // What the command line asks for.
@@ -12,6 +13,7 @@ struct CliOptions
     bool json = false;
     QString locale = QStringLiteral("en"); // "none": no table, keys show themselves
     bool help = false;
+    bool version = false;
     QString pngFile;                 // the solution as one picture, when set
     QString svgFile;
 
@@ -19,7 +21,10 @@ struct CliOptions
 
     // Options may come anywhere; "--" ends them. Arguments that start with a
     // single "-" are field texts, so negative numbers need no quoting.
-    // On a bad command line the answer is the message to show.
+    // "--name=value" works as "--name value". On a bad command line the
+    // answer is the message to show.
     static std::variant<CliOptions, QString> parse(const QStringList &arguments);
-    static QString usage();
+    static QString usage(); // the one "Usage:" line
+    static QString helpText();
+    static QString versionText();
 };

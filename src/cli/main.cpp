@@ -20,7 +20,8 @@ void write(FILE *stream, const QString &text)
 
 int badArguments(const QString &message)
 {
-    write(stderr, QStringLiteral("ovra-percent: %1\n\n").arg(message) + CliOptions::usage());
+    write(stderr, QStringLiteral("ovra-percent: %1\n").arg(message) + CliOptions::usage()
+                      + QStringLiteral("Try 'ovra-percent --help' for more information.\n"));
     return 2;
 }
 
@@ -60,8 +61,8 @@ int main(int argc, char *argv[])
     if (const QString *message = std::get_if<QString>(&parsed))
         return badArguments(*message);
     const CliOptions &options = std::get<CliOptions>(parsed);
-    if (options.help) {
-        write(stdout, CliOptions::usage());
+    if (options.help || options.version) {
+        write(stdout, options.help ? CliOptions::helpText() : CliOptions::versionText());
         return 0;
     }
     const auto app = makeApplication(argc, argv, options.wantsPicture());

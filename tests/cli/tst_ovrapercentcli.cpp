@@ -74,6 +74,10 @@ void TestOvraPercentCli::parsesArguments_data()
     QTest::newRow("too many") << QStringList{"1", "2", "3", "4"} << QStringList{} << false << "";
     QTest::newRow("pictures") << QStringList{"--png", "a.png", "1", "--svg", "b.svg", "2", ""}
                               << QStringList{"1", "2", ""} << false << "en";
+    QTest::newRow("pictures with equals") << QStringList{"--png=a.png", "1", "--svg=b.svg", "2", ""}
+                                          << QStringList{"1", "2", ""} << false << "en";
+    QTest::newRow("switch with a value") << QStringList{"--json=yes", "1", "2", ""} << QStringList{}
+                                         << false << "";
     QTest::newRow("unknown option") << QStringList{"--pdf", "x", "1", "2", ""} << QStringList{}
                                     << false << "";
     QTest::newRow("picture without file") << QStringList{"1", "2", "", "--png"} << QStringList{}
@@ -282,6 +286,7 @@ void TestOvraPercentCli::rejectsBadArguments()
     QVERIFY(run.out.isEmpty());
     QVERIFY(run.err.startsWith("ovra-percent: "));
     QVERIFY(run.err.contains("Usage: ovra-percent"));
+    QVERIFY(run.err.endsWith("Try 'ovra-percent --help' for more information.\n"));
 }
 
 QTEST_GUILESS_MAIN(TestOvraPercentCli)

@@ -190,6 +190,25 @@ private slots:
         QTRY_VERIFY(!findInWindow(QStringLiteral("saveButton")));
         QCOMPARE(QImage(dir.filePath(QStringLiteral("ok.png"))).pixelColor(2, 2), QColor(Qt::blue));
     }
+
+    // Without a native file dialog Qt draws its own, from QML modules that
+    // must be installed too.
+    void saveButtonOpensTheFileDialog()
+    {
+        QVERIFY(ShareSheet::share(QImage(8, 8, QImage::Format_ARGB32)));
+        QQuickItem *saveButton = nullptr;
+        QTRY_VERIFY((saveButton = findInWindow(QStringLiteral("saveButton"))) && saveButton->isVisible());
+        QObject *dialog = saveButton->parentItem()->parentItem()->findChild<QObject *>(
+            QStringLiteral("saveFileDialog"));
+        QVERIFY(dialog);
+        click(saveButton);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        click(findInWindow(QStringLiteral("closeButton")));
+        QTRY_VERIFY(!findInWindow(QStringLiteral("saveButton")));
+    }
 };
 
 QTEST_MAIN(tst_Presenter)
