@@ -2,6 +2,8 @@
 #include "AppSetup.h"
 #include "ColorManager.h"
 #include "QmlPlugins.h"
+#include "platform/MainBundle.h"
+#include "remote/RemoteConfigClient.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -58,9 +60,23 @@ int main(int argc, char *argv[])
     const QCommandLineOption appearanceOption(
         QStringLiteral("appearance"), QStringLiteral("Force the light or dark look (light, dark)."),
         QStringLiteral("look"));
+    const QCommandLineOption remoteConfigOption(
+        QStringLiteral("remote-config-url"),
+        QStringLiteral("Fetch the remote configuration from <url> (https; http only to this machine)."),
+        QStringLiteral("url"));
+    const QCommandLineOption bundleIdentifierOption(
+        QStringLiteral("bundle-identifier"), QStringLiteral("Run as the app published under <id>."),
+        QStringLiteral("id"));
     parser.addOption(screenshotOption);
     parser.addOption(appearanceOption);
+    parser.addOption(remoteConfigOption);
+    parser.addOption(bundleIdentifierOption);
     parser.process(app);
+
+    if (parser.isSet(remoteConfigOption))
+        RemoteConfigClient::shared().setConfigURL(QUrl(parser.value(remoteConfigOption)));
+    if (parser.isSet(bundleIdentifierOption))
+        MainBundle::setBundleIdentifier(parser.value(bundleIdentifierOption));
 
     const QString appearance = parser.value(appearanceOption);
     if (appearance == QLatin1String("light"))

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+// The configuration client's values on disk, in one folder: the last fetched
+// document with the time of that fetch, and the active values. Each file is
+// replaced atomically, so a crash mid-write leaves the previous one.
+class RemoteConfigStorage
+{
+public:
+    struct Fetched {
+        QJsonObject values;
+        QDateTime fetchTime;
+    };
+
+    explicit RemoteConfigStorage(const QString &folder);
+
+    // Nothing when never written or unreadable (logged).
+    std::optional<Fetched> readFetched() const;
+    std::optional<QJsonObject> readActive() const;
+
+    // False, logged, when the file could not be written.
+    bool writeFetched(const Fetched &fetched) const;
+    bool writeActive(const QJsonObject &values) const;
+
+private:
+    std::optional<QJsonObject> readObject(const QString &fileName) const;
+    bool writeObject(const QString &fileName, const QJsonObject &object) const;
+
+    QString m_folder;
+};
