@@ -14,7 +14,9 @@ function(ovra_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LOCALES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  set(env "QT_QPA_PLATFORM=offscreen")
+  # No configuration address from the developer's shell: tests reach only
+  # the local servers they start.
+  set(env "QT_QPA_PLATFORM=offscreen;OVRA_REMOTE_CONFIG_URL=")
   if(ARG_LOCALES)
     foreach(locale IN LISTS ARG_LOCALES)
       add_test(NAME "${name}[${locale}]" COMMAND ${name})

@@ -84,7 +84,8 @@ void AppDelegate::fetchRemoteConfiguration()
 {
     // Whether the network is asked is the client's decision under this expiration.
     constexpr qint64 expirationSeconds = 6 * 60 * 60;
-    RemoteConfigClient::shared().fetch(expirationSeconds, [](RemoteConfigFetchStatus status, const std::optional<QString> &error) {
-        RemoteConfigManager::shared().handleFetchCompletion(status, error);
-    });
+    RemoteConfigClient::shared().fetch(
+        expirationSeconds, [](RemoteConfigFetchStatus status, const std::optional<QString> &error) {
+            RemoteConfigManager::shared().handleFetchCompletion(status, error);
+        });
 }

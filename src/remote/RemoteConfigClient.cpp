@@ -50,7 +50,8 @@ void RemoteConfigClient::fetch(qint64 expirationDuration, FetchCompletion comple
         return;
 
     const auto completeLater = [this](RemoteConfigFetchStatus status, const std::optional<QString> &error) {
-        QMetaObject::invokeMethod(this, [this, status, error] { completeFetches(status, error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, status, error] { completeFetches(status, error); }, Qt::QueuedConnection);
     };
     if (m_fetched) {
         // A clock set back makes the last fetch look younger than it is.

@@ -36,7 +36,8 @@ std::optional<QMap<QString, QList<Record>>> recordListsByKey(const QByteArray &j
         return std::nullopt;
     QMap<QString, QList<Record>> lists;
     for (auto it = object->begin(); it != object->end(); ++it) {
-        std::optional<QList<Record>> records = decodeRecordList<Record>(*it, QLatin1Char('"') + it.key() + QLatin1Char('"'), error);
+        const QString path = QLatin1Char('"') + it.key() + QLatin1Char('"');
+        std::optional<QList<Record>> records = decodeRecordList<Record>(*it, path, error);
         if (!records)
             return std::nullopt;
         lists.insert(it.key(), std::move(*records));

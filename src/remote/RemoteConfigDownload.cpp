@@ -62,7 +62,8 @@ void RemoteConfigDownload::get(const QUrl &url, std::chrono::milliseconds timeou
 void RemoteConfigDownload::checkRedirect(const QUrl &target)
 {
     // From https only to https; from a local http address only to local ones.
-    if (isAllowedAddress(target) && (target.scheme() == QLatin1String("https") || m_url.scheme() == QLatin1String("http"))) {
+    const bool safe = target.scheme() == QLatin1String("https") || m_url.scheme() == QLatin1String("http");
+    if (safe && isAllowedAddress(target)) {
         m_url = target;
         emit m_reply->redirectAllowed();
         return;

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString appsKey = QStringLiteral("apps");
-
 // Decodes one key's active value into field; on success posts notification.
 template <typename Field, typename Decode>
 void apply(const RemoteConfigClient &remoteConfig, const QString &key, Decode decode, Field &field,
@@ -46,7 +44,7 @@ RemoteConfigManager::RemoteConfigManager(RemoteConfigClient &remoteConfig, const
 void RemoteConfigManager::applyApps(const RemoteConfigClient &remoteConfig)
 {
     QString error;
-    std::optional<AllAppMetaData> decoded = RemoteConfigDecoding::apps(remoteConfig.configValue(appsKey), &error);
+    std::optional<AllAppMetaData> decoded = RemoteConfigDecoding::apps(remoteConfig.configValue(QStringLiteral("apps")), &error);
     if (!decoded) {
         qCDebug(lcRemoteConfig).noquote() << QStringLiteral("Could not decode \"apps\": %1").arg(error);
         decoded = defaultApps();
@@ -88,14 +86,15 @@ std::optional<AllAppMetaData> RemoteConfigManager::defaultApps() const
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcRemoteConfig).noquote() << QStringLiteral("Could not read %1: %2").arg(m_defaultsPath, file.errorString());
+        qCDebug(lcRemoteConfig).noquote()
+            << QStringLiteral("Could not read %1: %2").arg(m_defaultsPath, file.errorString());
         return std::nullopt;
     }
     QString error;
     const std::optional<QVariant> root = PropertyList::read(file.readAll(), &error);
     if (!root || root->typeId() != QMetaType::QVariantMap) {
-        qCDebug(lcRemoteConfig).noquote()
-            << QStringLiteral("Could not read %1: %2").arg(m_defaultsPath, root ? QStringLiteral("the root is not a dictionary") : error);
+        const QString fault = root ? QStringLiteral("the root is not a dictionary") : error;
+        qCDebug(lcRemoteConfig).noquote() << QStringLiteral("Could not read %1: %2").arg(m_defaultsPath, fault);
         return std::nullopt;
     }
     const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(root->toMap())).toJson(QJsonDocument::Indented);
@@ -119,7 +118,8 @@ QList<AppMetaData> RemoteConfigManager::menuApps(bool multiApps) const
         return {};
     QList<AppMetaData> apps;
     for (const AppMetaData &app : m_apps) {
-        if (app.shouldShow && app.isMultiApp.value_or(false) == multiApps && !app.appIdentifiers.contains(bundleIdentifier))
+        const bool listed = app.shouldShow && app.isMultiApp.value_or(false) == multiApps;
+        if (listed && !app.appIdentifiers.contains(bundleIdentifier))
             apps.append(app);
     }
     return apps;
