@@ -53,25 +53,26 @@ void RemoteConfigClient::fetch(qint64 expirationDuration, FetchCompletion comple
         QMetaObject::invokeMethod(
             this, [this, status, error] { completeFetches(status, error); }, Qt::QueuedConnection);
     };
-    if (m_fetched) {
-        // A clock set back makes the last fetch look younger than it is.
+    const QUrl url = configURL();
+    if (url.isEmpty()) {
+        completeLater(RemoteConfigFetchStatus::failure, QStringLiteral("no configuration address is set"));
+        return;
+    }
+    // Values from another address, or from the future (the clock was set
+    // back), are never young.
+    if (m_fetched && m_fetched->source == url) {
         const qint64 age = m_fetched->fetchTime.secsTo(QDateTime::currentDateTimeUtc());
         if (age >= 0 && age < expirationDuration) {
             completeLater(RemoteConfigFetchStatus::success, std::nullopt);
             return;
         }
     }
-    const QUrl url = configURL();
-    if (url.isEmpty()) {
-        completeLater(RemoteConfigFetchStatus::failure, QStringLiteral("no configuration address is set"));
-        return;
-    }
-    RemoteConfigDownload::start(network(), url, m_timeout, [this](const RemoteConfigDownload::Result &result) {
+    RemoteConfigDownload::start(network(), url, m_timeout, [this, url](const RemoteConfigDownload::Result &result) {
         if (!result.values) {
             completeFetches(RemoteConfigFetchStatus::failure, result.error);
             return;
         }
-        m_fetched = RemoteConfigStorage::Fetched{*result.values, QDateTime::currentDateTimeUtc()};
+        m_fetched = RemoteConfigStorage::Fetched{*result.values, QDateTime::currentDateTimeUtc(), url};
         // A failed write is logged; the values still serve this run.
         m_storage.writeFetched(*m_fetched);
         completeFetches(RemoteConfigFetchStatus::success, std::nullopt);

@@ -56,9 +56,9 @@ public:
     // Longest a fetch may take, from request to the last byte.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
-    // Fetches the values unless the last successful fetch is younger than
-    // expirationDuration seconds; then it completes at once with success
-    // and without a request. The completion runs later, from the event loop,
+    // Fetches the values unless the last successful fetch from the same
+    // address is younger than expirationDuration seconds; then it completes
+    // with success and without a request. The completion runs later, from the event loop,
     // with an error when there is no address, no network, a timeout, an HTTP
     // error or an unacceptable document; the fetched values then stay.
     // A fetch while one is running joins it.

@@ -14,6 +14,7 @@ const QString fetchedFile = QStringLiteral("fetched.json");
 const QString activeFile = QStringLiteral("active.json");
 const QString valuesKey = QStringLiteral("values");
 const QString fetchTimeKey = QStringLiteral("fetchTime");
+const QString sourceKey = QStringLiteral("source");
 
 } // namespace
 
@@ -29,7 +30,7 @@ std::optional<RemoteConfigStorage::Fetched> RemoteConfigStorage::readFetched() c
         qCWarning(lcRemoteConfig) << "Ignoring the damaged file" << QDir(m_folder).filePath(fetchedFile);
         return std::nullopt;
     }
-    return Fetched{object->value(valuesKey).toObject(), fetchTime};
+    return Fetched{object->value(valuesKey).toObject(), fetchTime, QUrl(object->value(sourceKey).toString())};
 }
 
 std::optional<QJsonObject> RemoteConfigStorage::readActive() const
@@ -40,7 +41,8 @@ std::optional<QJsonObject> RemoteConfigStorage::readActive() const
 bool RemoteConfigStorage::writeFetched(const Fetched &fetched) const
 {
     return writeObject(fetchedFile, QJsonObject{{valuesKey, fetched.values},
-                                                {fetchTimeKey, fetched.fetchTime.toUTC().toString(Qt::ISODateWithMs)}});
+                                                {fetchTimeKey, fetched.fetchTime.toUTC().toString(Qt::ISODateWithMs)},
+                                                {sourceKey, fetched.source.toString()}});
 }
 
 bool RemoteConfigStorage::writeActive(const QJsonObject &values) const

@@ -3,11 +3,12 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
 // The configuration client's values on disk, in one folder: the last fetched
-// document with the time of that fetch, and the active values. Each file is
+// document with the time and address of that fetch, and the active values. Each file is
 // replaced atomically, so a crash mid-write leaves the previous one.
 class RemoteConfigStorage
 {
@@ -15,6 +16,7 @@ public:
     struct Fetched {
         QJsonObject values;
         QDateTime fetchTime;
+        QUrl source; // the address they came from
     };
 
     explicit RemoteConfigStorage(const QString &folder);

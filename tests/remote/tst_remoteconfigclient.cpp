@@ -224,6 +224,30 @@ private slots:
         QCOMPARE(m_server->requestCount(), 2);
         QVERIFY(activate(*restarted));
         QCOMPARE(activeAppName(*restarted), QStringLiteral("Second"));
+
+        // Another address: what came from the old one is not young.
+        restarted->setConfigURL(m_server->url(QStringLiteral("/other.json")));
+        QCOMPARE(fetch(*restarted, 21600).status, RemoteConfigFetchStatus::success);
+        QCOMPARE(m_server->requestCount(), 3);
+    }
+
+    void fetchesFromTheFutureAreNotYoung()
+    {
+        // As left by a run whose clock was a day ahead.
+        QFile fetched(QDir(m_folder->path()).filePath(QStringLiteral("fetched.json")));
+        QVERIFY(fetched.open(QIODevice::WriteOnly));
+        fetched.write(RemoteFixtures::json(
+            {{QStringLiteral("values"), values(QStringLiteral("Future"))},
+             {QStringLiteral("fetchTime"), QDateTime::currentDateTimeUtc().addDays(1).toString(Qt::ISODateWithMs)},
+             {QStringLiteral("source"), m_server->url().toString()}}));
+        fetched.close();
+
+        auto client = newClient();
+        m_server->setAnswer(LocalConfigServer::json(RemoteFixtures::json(values(QStringLiteral("Now")))));
+        QCOMPARE(fetch(*client, 21600).status, RemoteConfigFetchStatus::success);
+        QCOMPARE(m_server->requestCount(), 1);
+        QVERIFY(activate(*client));
+        QCOMPARE(activeAppName(*client), QStringLiteral("Now"));
     }
 
     void failedFetchesDoNotCountAsFetched()

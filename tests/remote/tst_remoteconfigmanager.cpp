@@ -28,6 +28,7 @@ private:
     std::unique_ptr<LocalConfigServer> m_server;
     std::unique_ptr<RemoteConfigClient> m_client;
     std::unique_ptr<RemoteConfigManager> m_manager;
+    QList<QUrl> m_opened; // links handed on by UrlOpener
 
     // Serves values, fetches them and hands the completion to the manager, as
     // the app does when it becomes active.
@@ -73,6 +74,14 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        UrlOpener::setHandler([this](const QUrl &url) {
+            m_opened.append(url);
+            return true;
+        });
+    }
+
     void init()
     {
         MainBundle::setBundleIdentifier(QStringLiteral("com.ovra.percent"));
@@ -281,6 +290,28 @@ private slots:
         QCOMPARE(englishNames(m_manager->multiApps()), multiApps);
         const std::optional<AppMetaData> current = m_manager->currentAppMetaData();
         QCOMPARE(current ? current->appName.value(QStringLiteral("en")) : QString(), currentApp);
+    }
+
+    void unsafeLinksFromTheCatalogueOpenNothing()
+    {
+        QJsonObject record = app(QStringLiteral("Unsafe"), {QStringLiteral("com.ovra.unsafe")}, false);
+        const QStringList keys{QStringLiteral("appURL"), QStringLiteral("appURLPro"), QStringLiteral("ratingURL"),
+                               QStringLiteral("ratingURLPro"), QStringLiteral("storeURL"), QStringLiteral("storeURLPro")};
+        const QStringList links{QStringLiteral("javascript:alert(1)"), QString(), QStringLiteral("file:///etc/passwd"),
+                                QStringLiteral("data:text/html,x"), QStringLiteral("/relative"), QStringLiteral(" ")};
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            record.insert(keys.at(i), links.at(i));
+        record.insert(QStringLiteral("promotion"), QJsonObject{{QStringLiteral("unknown"), true}});
+        QVERIFY(serveAndFetch(catalogue({record})));
+        QCOMPARE(englishNames(m_manager->singleApps()), QStringList{QStringLiteral("Unsafe")});
+
+        const AppMetaData unsafe = m_manager->singleApps().first();
+        for (const QString &link : {unsafe.appURL, unsafe.appURLPro, unsafe.ratingURL, unsafe.ratingURLPro,
+                                    unsafe.storeURL, unsafe.storeURLPro}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused to open the link ")));
+            QVERIFY2(!UrlOpener::open(link), qPrintable(link));
+        }
+        QVERIFY(m_opened.isEmpty());
     }
 
     void currentAppIsKeptOnceFound()
