@@ -14,9 +14,10 @@ function(ovra_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LOCALES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  # Tests read the English texts whatever the machine's UI language; tests of
-  # the language choice set their own.
-  set(env "QT_QPA_PLATFORM=offscreen;LANGUAGE=en")
+  # Tests read the English texts whatever the machine's UI language (tests of
+  # the language choice set their own), and take no configuration address from
+  # the developer's shell: they reach only the local servers they start.
+  set(env "QT_QPA_PLATFORM=offscreen;LANGUAGE=en;OVRA_REMOTE_CONFIG_URL=")
   if(ARG_LOCALES)
     foreach(locale IN LISTS ARG_LOCALES)
       add_test(NAME "${name}[${locale}]" COMMAND ${name})

@@ -18,6 +18,8 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
 export XDG_RUNTIME_DIR="$home/runtime" QT_LOGGING_RULES="ovra.startup.info=true"
+# Nothing is fetched: a configuration address in the caller's environment is ignored.
+export OVRA_REMOTE_CONFIG_URL=
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # One run of a program that takes --screenshot: prints "MILLISECONDS KILOBYTES",

@@ -32,6 +32,33 @@ QString optionNames(const QCommandLineOption &option)
     return QStringLiteral("  ") + shortName + longName;
 }
 
+// The names, then the description wrapped into a column of its own; names too
+// wide for their column get a line to themselves.
+QString optionHelp(const QCommandLineOption &option)
+{
+    constexpr qsizetype descriptionColumn = 26;
+    constexpr qsizetype lineWidth = 79;
+    const QString indent(descriptionColumn, u' ');
+    const QString names = optionNames(option);
+    QString text = names.size() + 2 <= descriptionColumn ? names.leftJustified(descriptionColumn)
+                                                         : names + u'\n' + indent;
+    qsizetype column = descriptionColumn;
+    for (const QString &word : option.description().split(u' ')) {
+        if (column > descriptionColumn) {
+            if (column + 1 + word.size() > lineWidth) {
+                text += u'\n' + indent;
+                column = descriptionColumn;
+            } else {
+                text += u' ';
+                ++column;
+            }
+        }
+        text += word;
+        column += word.size();
+    }
+    return text + u'\n';
+}
+
 } // namespace
 
 AppCommandLine::AppCommandLine()
@@ -42,9 +69,14 @@ AppCommandLine::AppCommandLine()
                          QStringLiteral("use the light or the dark look (LOOK: light, dark)"),
                          QStringLiteral("LOOK"))
     , m_localeOption(QStringLiteral("locale"),
-                     QStringLiteral("start in language CODE (%1) instead of the stored or the system one")
+                     QStringLiteral("start in language CODE (%1)")
                          .arg(AppLanguage::supported().join(QStringLiteral(", "))),
                      QStringLiteral("CODE"))
+    , m_remoteConfigOption(QStringLiteral("remote-config-url"),
+                           QStringLiteral("fetch the remote configuration from URL (https; http only to this machine)"),
+                           QStringLiteral("URL"))
+    , m_bundleIdentifierOption(QStringLiteral("bundle-identifier"),
+                               QStringLiteral("run as the app published under ID"), QStringLiteral("ID"))
     , m_help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
              QStringLiteral("display this help and exit"))
     , m_version(QStringLiteral("version"), QStringLiteral("output version information and exit"))
@@ -53,7 +85,8 @@ AppCommandLine::AppCommandLine()
 
 QList<QCommandLineOption> AppCommandLine::options() const
 {
-    return {m_screenshot, m_appearanceOption, m_localeOption, m_help, m_version};
+    return {m_screenshot, m_appearanceOption, m_localeOption, m_remoteConfigOption, m_bundleIdentifierOption,
+            m_help, m_version};
 }
 
 std::optional<int> AppCommandLine::answerInformationRequest(int argc, char *argv[]) const
@@ -105,6 +138,10 @@ bool AppCommandLine::parse(const QStringList &arguments)
         return false;
     }
     m_screenshotFile = parser.value(m_screenshot);
+    if (parser.isSet(m_remoteConfigOption))
+        m_remoteConfigURL = QUrl(parser.value(m_remoteConfigOption));
+    if (parser.isSet(m_bundleIdentifierOption))
+        m_bundleIdentifier = parser.value(m_bundleIdentifierOption);
     return true;
 }
 
@@ -118,7 +155,7 @@ QString AppCommandLine::helpText() const
         "Options:\n")
         .arg(program, QLatin1String(ProductInfo::name));
     for (const QCommandLineOption &option : options())
-        text += optionNames(option).leftJustified(24) + QStringLiteral("  ") + option.description() + u'\n';
+        text += optionHelp(option);
     text += QStringLiteral(
         "\n"
         "Qt's own options work too, such as -platform NAME and -qwindowgeometry WxH.\n"

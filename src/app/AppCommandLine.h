@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -28,6 +29,8 @@ public:
     std::optional<ColorManager::Appearance> appearance() const { return m_appearance; }
     // A supported language code, or empty for the stored or the system's language.
     QString language() const { return m_language; }
+    std::optional<QUrl> remoteConfigURL() const { return m_remoteConfigURL; }
+    std::optional<QString> bundleIdentifier() const { return m_bundleIdentifier; }
 
     QString helpText() const;
     static QString versionText();
@@ -36,11 +39,15 @@ private:
     const QCommandLineOption m_screenshot;
     const QCommandLineOption m_appearanceOption;
     const QCommandLineOption m_localeOption;
+    const QCommandLineOption m_remoteConfigOption;
+    const QCommandLineOption m_bundleIdentifierOption;
     const QCommandLineOption m_help;
     const QCommandLineOption m_version;
     QString m_screenshotFile;
     std::optional<ColorManager::Appearance> m_appearance;
     QString m_language;
+    std::optional<QUrl> m_remoteConfigURL;
+    std::optional<QString> m_bundleIdentifier;
 
     QList<QCommandLineOption> options() const;
 };

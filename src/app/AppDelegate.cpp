@@ -3,6 +3,8 @@
 #include "analytics/AnalyticsLogger.h"
 #include "history/CalcManager.h"
 #include "preferences/PreferencesStore.h"
+#include "remote/RemoteConfigClient.h"
+#include "remote/RemoteConfigManager.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -30,8 +32,8 @@ bool AppDelegate::didFinishLaunching(QQmlApplicationEngine &engine)
         preferences.setValue(PreferenceKeys::firstAppStartAt, QDateTime::currentDateTime());
 
     AnalyticsLogger::configure();
-    // The remote configuration client is configured here, and its holder then
-    // applies the active values (apps, ads, offers, video tutorials).
+    RemoteConfigClient::shared().configure();
+    RemoteConfigManager::shared().applyActiveValues(); // apps, ads, offers, video tutorials
 
     CalcManager::prepareAtLaunch(); // version check, then the example entry
 
@@ -74,6 +76,16 @@ void AppDelegate::closeMenu()
 
 void AppDelegate::applicationDidBecomeActive()
 {
-    // The remote configuration is fetched again here (expiration 6 hours).
+    fetchRemoteConfiguration();
     emit didBecomeActive();
+}
+
+void AppDelegate::fetchRemoteConfiguration()
+{
+    // Whether the network is asked is the client's decision under this expiration.
+    constexpr qint64 expirationSeconds = 6 * 60 * 60;
+    RemoteConfigClient::shared().fetch(
+        expirationSeconds, [](RemoteConfigFetchStatus status, const std::optional<QString> &error) {
+            RemoteConfigManager::shared().handleFetchCompletion(status, error);
+        });
 }

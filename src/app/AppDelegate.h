@@ -44,6 +44,7 @@ private:
     AppDelegate() = default;
 
     void applicationDidBecomeActive();
+    void fetchRemoteConfiguration();
 
     QPointer<QQuickWindow> m_window;
 };

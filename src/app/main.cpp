@@ -3,6 +3,8 @@
 #include "AppSetup.h"
 #include "ColorManager.h"
 #include "QmlPlugins.h"
+#include "platform/MainBundle.h"
+#include "remote/RemoteConfigClient.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -58,6 +60,10 @@ int main(int argc, char *argv[])
     AppSetup::prepareApplication(commandLine.language());
     if (const auto appearance = commandLine.appearance())
         ColorManager::setAppearance(*appearance);
+    if (const auto url = commandLine.remoteConfigURL())
+        RemoteConfigClient::shared().setConfigURL(*url);
+    if (const auto identifier = commandLine.bundleIdentifier())
+        MainBundle::setBundleIdentifier(*identifier);
 
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);

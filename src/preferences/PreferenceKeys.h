@@ -63,4 +63,7 @@ inline const PreferenceKey<std::optional<QVariantMap>> currentSelectedCalculatio
 inline const PreferenceKey<qint64> lastHistoryDataBaseVersion{
     QStringLiteral("lastHistoryDataBaseVersion"), 0};
 
+// Remote configuration: the address its values are fetched from; empty: none.
+inline const PreferenceKey<QString> remoteConfigURL{QStringLiteral("remoteConfigURL"), {}};
+
 } // namespace PreferenceKeys

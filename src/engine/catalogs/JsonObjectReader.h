@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,6 +17,13 @@ public:
 
     QString string(const QString &key);
     double number(const QString &key);
+    bool boolean(const QString &key);
+    // A number without a fractional part that a 64-bit integer holds exactly.
+    qint64 integer(const QString &key);
+    QStringList stringList(const QString &key);
+    QMap<QString, QString> stringMap(const QString &key);
+    // Absent or null gives nothing; otherwise a boolean.
+    std::optional<bool> optionalBoolean(const QString &key);
     // Absent or null gives nothing; otherwise an object of numbers.
     std::optional<QMap<QString, double>> optionalNumberMap(const QString &key);
 

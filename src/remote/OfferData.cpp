@@ -1,0 +1,16 @@
+#include "remote/OfferData.h"
+
+#include "engine/catalogs/JsonObjectReader.h"
+
+std::optional<OfferData> OfferData::fromJson(const QJsonObject &object, QString *error)
+{
+    JsonObjectReader reader(object);
+    OfferData offer;
+    offer.buttonTexts = reader.stringMap(QStringLiteral("buttonTexts"));
+    offer.offerId = reader.string(QStringLiteral("offerId"));
+    if (!reader.ok()) {
+        *error = reader.error();
+        return std::nullopt;
+    }
+    return offer;
+}

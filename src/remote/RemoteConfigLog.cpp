@@ -1,0 +1,3 @@
+#include "remote/RemoteConfigLog.h"
+
+Q_LOGGING_CATEGORY(lcRemoteConfig, "ovra.remote")
