@@ -13,6 +13,7 @@ packages=(
   libharfbuzz-dev libgl-dev libvulkan-dev
   fonts-lmodern fonts-lato fonts-material-design-icons-iconfont
   libbenchmark-dev locales-all
+  libgmp-dev
   clang-14 libclang-rt-14-dev
 )
 
