@@ -413,5 +413,10 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>Das Bild konnte dort nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>Lass eines der drei Felder leer: Das ist der gesuchte Wert.</translation>
+    </message>
 </context>
 </TS>

@@ -354,6 +354,11 @@
         <translation>Use at most one variable per term.</translation>
     </message>
     <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>Please leave one of the three fields empty: it is the value to find.</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <extracomment>Accessible name of the keypad&apos;s delete key</extracomment>
         <translation>Delete</translation>

@@ -413,5 +413,10 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>No se ha podido guardar la imagen ahí.</translation>
     </message>
+    <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>Deja vacío uno de los tres campos: es el valor que se busca.</translation>
+    </message>
 </context>
 </TS>

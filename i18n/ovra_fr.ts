@@ -413,5 +413,10 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>L&apos;image n&apos;a pas pu être enregistrée à cet endroit.</translation>
     </message>
+    <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>Veuillez laisser l’un des trois champs vide : c’est la valeur à trouver.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,10 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>चित्र वहाँ सहेजा नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>तीनों में से एक मान खाली छोड़ें: वही ज्ञात करना है।</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,10 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>Gambar tidak dapat disimpan di sana.</translation>
     </message>
+    <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>Kosongkan salah satu dari tiga kolom: itulah nilai yang dicari.</translation>
+    </message>
 </context>
 </TS>

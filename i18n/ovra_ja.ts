@@ -413,5 +413,10 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>その場所に画像を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>3つの欄のうち1つを空けてください。そこが求める値になります。</translation>
+    </message>
 </context>
 </TS>

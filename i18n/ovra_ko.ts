@@ -413,5 +413,10 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>그 위치에 이미지를 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>세 칸 중 하나는 비워 두세요. 그 칸이 구할 값입니다.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,10 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>Não foi possível salvar a imagem nesse local.</translation>
     </message>
+    <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>Deixe um dos três campos vazio: é o valor a encontrar.</translation>
+    </message>
 </context>
 </TS>

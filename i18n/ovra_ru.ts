@@ -413,5 +413,10 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>Не удалось сохранить изображение в этом месте.</translation>
     </message>
+    <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>Оставьте одно из трёх полей пустым: это искомое значение.</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,10 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>无法将图片保存到该位置。</translation>
     </message>
+    <message>
+        <source>tooManyInputValues</source>
+        <extracomment>tooManyInputValues</extracomment>
+        <translation>请将三个值中的一个留空：它就是要求的值。</translation>
+    </message>
 </context>
 </TS>

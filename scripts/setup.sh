@@ -14,6 +14,7 @@ packages=(
   fonts-lmodern fonts-lato fonts-material-design-icons-iconfont
   fonts-cmu fonts-noto-cjk fonts-noto-ui-core
   libbenchmark-dev locales-all
+  libgmp-dev
   clang-14 libclang-rt-14-dev
   librsvg2-bin help2man appstream desktop-file-utils dpkg-dev file time
 )

@@ -1,5 +1,6 @@
 // Arbitrary bytes as field texts: reading them must answer, never crash or
-// hang, and a success must hand back one number per field.
+// hang, and a success must hand back one number per field. A solution never
+// writes infinity or NaN: every input is finite, and so is every answer.
 
 #include "engine/calculators/OvraPercentageCalculator.h"
 #include "engine/input/OvraInputManager.h"
@@ -57,5 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const PercentageResult result = calculator.calculatePercentage(
         texts.value(0), 1, texts.value(1), 2, texts.value(2), 3);
     check(bool(result.errorKey) != bool(result.solutionSteps));
+    for (const SolutionStep &step : result.solutionSteps.value_or(QList<SolutionStep>())) {
+        const QString latex = step.value(QStringLiteral("latexStr"));
+        check(!latex.contains(QLatin1String("infty")) && !latex.contains(QLatin1String("NaN")));
+    }
     return 0;
 }

@@ -9,7 +9,7 @@ std::variant<CliOptions, QString> CliOptions::parse(const QStringList &arguments
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (optionsEnded || !argument.startsWith(QStringLiteral("--"))) {
-            if (argument == QStringLiteral("-h"))
+            if (!optionsEnded && argument == QStringLiteral("-h"))
                 options.help = true;
             else
                 options.texts.append(argument);

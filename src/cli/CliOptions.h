@@ -19,10 +19,10 @@ struct CliOptions
 
     bool wantsPicture() const { return !pngFile.isEmpty() || !svgFile.isEmpty(); }
 
-    // Options may come anywhere; "--" ends them. Arguments that start with a
-    // single "-" are field texts, so negative numbers need no quoting.
-    // "--name=value" works as "--name value". On a bad command line the
-    // answer is the message to show.
+    // Options may come anywhere; "--" ends them, and everything after it is a
+    // field text, "-h" too. Arguments that start with a single "-" are field
+    // texts, so negative numbers need no quoting. "--name=value" works as
+    // "--name value". On a bad command line the answer is the message to show.
     static std::variant<CliOptions, QString> parse(const QStringList &arguments);
     static QString usage(); // the one "Usage:" line
     static QString helpText();

@@ -16,12 +16,26 @@ QJsonValue number(double x)
     return x;
 }
 
+QJsonArray constantKeys(const QList<NaturalConstant> &constants)
+{
+    QJsonArray keys;
+    for (const NaturalConstant &constant : constants)
+        keys.append(constant.key);
+    return keys;
+}
+
 QJsonValue digitJson(const DigitPtr &digit)
 {
     if (!digit)
         return QJsonValue::Null;
     return QJsonObject{{QStringLiteral("z"), digit->z ? number(*digit->z) : QJsonValue::Null},
-                       {QStringLiteral("n"), number(digit->n)}};
+                       {QStringLiteral("n"), number(digit->n)},
+                       {QStringLiteral("zConstants"), constantKeys(digit->zConstants)},
+                       {QStringLiteral("nConstants"), constantKeys(digit->nConstants)},
+                       {QStringLiteral("zVariable"), digit->zVariable},
+                       {QStringLiteral("nVariable"), digit->nVariable},
+                       {QStringLiteral("powerOfZVariable"), digit->powerOfZVariable},
+                       {QStringLiteral("powerOfNVariable"), digit->powerOfNVariable}};
 }
 
 } // namespace

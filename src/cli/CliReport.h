@@ -14,6 +14,7 @@ namespace CliReport {
 QString plainText(const PercentageResult &result);
 
 // The answer as one JSON object; non-finite numbers as "inf", "-inf", "nan".
+// Each of a, b, c, d carries its parts, its constants (by key) and variables.
 QJsonObject json(const PercentageResult &result);
 
 // 0 solved, 1 an input error.

@@ -150,6 +150,8 @@ constexpr const char *keys[] = {
     QT_TRANSLATE_NOOP("Ovra", "naturalConstantInWrongPositionOfSubstring"),
     //: toManyVariablesInSubstring
     QT_TRANSLATE_NOOP("Ovra", "toManyVariablesInSubstring"),
+    //: tooManyInputValues
+    QT_TRANSLATE_NOOP("Ovra", "tooManyInputValues"),
     //: Accessible name of the keypad's delete key
     QT_TRANSLATE_NOOP("Ovra", "Delete"),
     //: Accessible name of the keypad's "/" key

@@ -41,6 +41,15 @@ void saveScreenshot(QQuickWindow *window, const QString &fileName)
     QVERIFY(window->grabWindow().save(fileName));
 }
 
+// Whether a toast with the message is up over the window.
+bool showsToast(QQuickWindow *window, const QString &message)
+{
+    const QList<QQuickItem *> items = window->contentItem()->childItems();
+    return std::any_of(items.cbegin(), items.cend(), [&](QQuickItem *item) {
+        return item->isVisible() && item->property("text").toString() == message;
+    });
+}
+
 QString fieldTexts(const CalculateViewController &screen)
 {
     return screen.aTextField()->text() + u'|' + screen.bTextField()->text() + u'|' + screen.cTextField()->text();
@@ -79,6 +88,8 @@ private slots:
     void physicalKeyboardTypesIntoTheField();
     void thirdFieldDisabledAndEnabledAgain();
     void notEnoughInputValuesShowsWarning();
+    void divisionByZeroShowsOnItsField_data();
+    void divisionByZeroShowsOnItsField();
     void calculationShowsTypesetSolution();
     void clearAllEmptiesBothPages_data();
     void clearAllEmptiesBothPages();
@@ -246,17 +257,54 @@ void TestCalculateScreen::notEnoughInputValuesShowsWarning()
 
     // The message shows as a toast over the window.
     const QString message = ErrorManager::message(QStringLiteral("notEnoughInputValues"));
-    QTRY_VERIFY([&] {
-        const QList<QQuickItem *> items = app->window()->contentItem()->childItems();
-        return std::any_of(items.cbegin(), items.cend(), [&](QQuickItem *item) {
-            return item->isVisible() && item->property("text").toString() == message;
-        });
-    }());
+    QTRY_VERIFY(showsToast(app->window(), message));
 
     QCOMPARE(events->names(), QStringList{QStringLiteral("ovra_got_error")});
     QCOMPARE(events->events().first().parameters,
              (QVariantMap{{QStringLiteral("error_case"), QStringLiteral("notEnoughInputValues")}}));
     saveScreenshot(app->window(), QStringLiteral("screenshot-input-error.png"));
+}
+
+void TestCalculateScreen::divisionByZeroShowsOnItsField_data()
+{
+    QTest::addColumn<QStringList>("partKeys");
+    QTest::addColumn<QStringList>("wholeKeys");
+    QTest::addColumn<QStringList>("percentKeys");
+    QTest::addColumn<int>("zeroTag");
+
+    QTest::newRow("whole of zero") << QStringList{QStringLiteral("key5")}
+                                   << QStringList{QStringLiteral("key0")} << QStringList{} << 2;
+    QTest::newRow("percentage of zero") << QStringList{QStringLiteral("key2"), QStringLiteral("key0")}
+                                        << QStringList{} << QStringList{QStringLiteral("key0")} << 3;
+}
+
+void TestCalculateScreen::divisionByZeroShowsOnItsField()
+{
+    QFETCH(QStringList, partKeys);
+    QFETCH(QStringList, wholeKeys);
+    QFETCH(QStringList, percentKeys);
+    QFETCH(int, zeroTag);
+
+    typeProblem(partKeys, wholeKeys, percentKeys);
+    app->click(QStringLiteral("calculateButton"));
+
+    for (int tag : {1, 2, 3}) {
+        QQuickItem *item = app->item(QStringLiteral("field%1").arg(tag));
+        const bool atFault = tag == zeroTag;
+        QCOMPARE(item->property("frameColor").value<QColor>(),
+                 atFault ? ColorManager::errorColor() : ColorManager::fieldBorderColor());
+        QCOMPARE(AppWindow::itemIn(item, QStringLiteral("errorLine"))->isVisible(), atFault);
+    }
+    QCOMPARE(app->currentPage(), 0);
+    QVERIFY(CalcManager::shared().calculations().isEmpty());
+
+    const QString message = ErrorManager::message(QStringLiteral("inputZeroInDenominator"));
+    QVERIFY(message != QStringLiteral("inputZeroInDenominator"));
+    QTRY_VERIFY(showsToast(app->window(), message));
+    QCOMPARE(events->names(), QStringList{QStringLiteral("ovra_got_error")});
+    QCOMPARE(events->events().first().parameters,
+             (QVariantMap{{QStringLiteral("error_case"), QStringLiteral("inputZeroInDenominator")}}));
+    saveScreenshot(app->window(), QStringLiteral("screenshot-zero-field%1.png").arg(zeroTag));
 }
 
 void TestCalculateScreen::calculationShowsTypesetSolution()

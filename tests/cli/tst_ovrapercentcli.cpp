@@ -1,4 +1,5 @@
 #include "cli/CliOptions.h"
+#include "cli/CliReport.h"
 
 #include <QFile>
 #include <QImage>
@@ -40,6 +41,8 @@ private slots:
     void parsesArguments();
     void printsStepsPlain();
     void printsJson();
+    void printsConstantsAndVariablesInJson_data();
+    void printsConstantsAndVariablesInJson();
     void writesNonFiniteNumbersAsStrings();
     void reportsInputErrors_data();
     void reportsInputErrors();
@@ -70,6 +73,8 @@ void TestOvraPercentCli::parsesArguments_data()
                                      << QStringList{"-5", "", "-π"} << false << "en";
     QTest::newRow("after double dash") << QStringList{"--", "--json", "", "1"}
                                        << QStringList{"--json", "", "1"} << false << "en";
+    QTest::newRow("-h after double dash") << QStringList{"1", "--", "-h", ""}
+                                          << QStringList{"1", "-h", ""} << false << "en";
     QTest::newRow("too few") << QStringList{"20", "25"} << QStringList{} << false << "";
     QTest::newRow("too many") << QStringList{"1", "2", "3", "4"} << QStringList{} << false << "";
     QTest::newRow("pictures") << QStringList{"--png", "a.png", "1", "--svg", "b.svg", "2", ""}
@@ -134,30 +139,76 @@ void TestOvraPercentCli::printsJson()
     QVERIFY(json.value("errorTags").isNull());
     QCOMPARE(json.value("missingInput").toInt(-1), 1);
     QCOMPARE(json.value("withFraction").toBool(false), true);
-    QCOMPARE(json.value("a").toObject(), (QJsonObject{{"z", 1}, {"n", 2}}));
-    QCOMPARE(json.value("b").toObject(), (QJsonObject{{"z", 2}, {"n", 1}}));
-    QCOMPARE(json.value("c").toObject(), (QJsonObject{{"z", 25}, {"n", 1}}));
-    QCOMPARE(json.value("d").toObject(), (QJsonObject{{"z", 100}, {"n", 1}}));
+    const QList<std::pair<const char *, QJsonArray>> parts{
+        {"a", {1, 2}}, {"b", {2, 1}}, {"c", {25, 1}}, {"d", {100, 1}}};
+    for (const auto &[member, zn] : parts) {
+        const QJsonObject digit = json.value(member).toObject();
+        QCOMPARE((QJsonArray{digit.value("z"), digit.value("n")}), zn);
+    }
     const QJsonArray steps = json.value("solutionSteps").toArray();
     QCOMPARE(steps.size(), 6);
     QCOMPARE(steps.last().toObject(),
              (QJsonObject{{"title", "Step 4    Result"}, {"latexStr", "KZwhole = 2"}}));
 }
 
+void TestOvraPercentCli::printsConstantsAndVariablesInJson_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonObject>("digit");
+
+    const auto digit = [](double z, double n, const QStringList &zConstants,
+                          const QStringList &nConstants, const QString &zVariable,
+                          double powerOfZVariable) {
+        return QJsonObject{{"z", z},
+                           {"n", n},
+                           {"zConstants", QJsonArray::fromStringList(zConstants)},
+                           {"nConstants", QJsonArray::fromStringList(nConstants)},
+                           {"zVariable", zVariable},
+                           {"nVariable", ""},
+                           {"powerOfZVariable", powerOfZVariable},
+                           {"powerOfNVariable", 0}};
+    };
+    QTest::newRow("given constant") << QStringList{"2π", "", "50"} << "a"
+                                    << digit(2, 1, {"π"}, {}, "", 0);
+    QTest::newRow("solved constant") << QStringList{"2π", "", "50"} << "b"
+                                     << digit(4, 1, {"π"}, {}, "", 0);
+    QTest::newRow("constant of a denominator") << QStringList{"1/e", "", "50"} << "a"
+                                               << digit(1, 1, {}, {"e"}, "", 0);
+    QTest::newRow("repeated constant") << QStringList{"", "2π", "π"} << "a"
+                                       << digit(0.02, 1, {"π", "π"}, {}, "", 0);
+    QTest::newRow("variable") << QStringList{"3x", "", "50"} << "b"
+                              << digit(6, 1, {}, {}, "x", 1);
+    QTest::newRow("plain number") << QStringList{"20", "", "25"} << "d"
+                                  << digit(100, 1, {}, {}, "", 0);
+    QTest::newRow("-h is a value") << QStringList{"-h", "", "50"} << "a"
+                                   << digit(-1, 1, {}, {}, "h", 1);
+}
+
+void TestOvraPercentCli::printsConstantsAndVariablesInJson()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QString, member);
+    QFETCH(QJsonObject, digit);
+
+    const Run run = runCli(QStringList{"--json", "--"} + values);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QJsonDocument::fromJson(run.out.toUtf8()).object().value(member).toObject(), digit);
+}
+
 void TestOvraPercentCli::writesNonFiniteNumbersAsStrings()
 {
-    QCOMPARE(QJsonDocument::fromJson(runCli({"--json", "5", "0", ""}).out.toUtf8())
-                 .object()
-                 .value("c")
-                 .toObject()
-                 .value("z"),
-             QJsonValue("inf"));
-    QCOMPARE(QJsonDocument::fromJson(runCli({"--json", "0", "0", ""}).out.toUtf8())
-                 .object()
-                 .value("c")
-                 .toObject()
-                 .value("z"),
-             QJsonValue("nan"));
+    // The calculator answers errors rather than such numbers; the report still
+    // writes valid JSON should one ever reach it.
+    PercentageResult result;
+    result.a = makeDigit(std::numeric_limits<double>::infinity());
+    result.b = makeDigit(-std::numeric_limits<double>::infinity());
+    result.c = makeDigit(std::numeric_limits<double>::quiet_NaN());
+    const QJsonObject json = CliReport::json(result);
+    QCOMPARE(json.value("a").toObject().value("z"), QJsonValue("inf"));
+    QCOMPARE(json.value("b").toObject().value("z"), QJsonValue("-inf"));
+    QCOMPARE(json.value("c").toObject().value("z"), QJsonValue("nan"));
+    QVERIFY(json.value("d").isNull());
 }
 
 void TestOvraPercentCli::reportsInputErrors_data()
@@ -170,6 +221,10 @@ void TestOvraPercentCli::reportsInputErrors_data()
                                << QList<int>{2, 3};
     QTest::newRow("zero denominator") << QStringList{"", "3/0", "5"}
                                       << "inputZeroInDenominator" << QList<int>{2};
+    QTest::newRow("whole of zero") << QStringList{"5", "0", ""} << "inputZeroInDenominator"
+                                   << QList<int>{2};
+    QTest::newRow("all three given") << QStringList{"20", "80", "150"} << "tooManyInputValues"
+                                     << QList<int>{1, 2, 3};
 }
 
 void TestOvraPercentCli::reportsInputErrors()

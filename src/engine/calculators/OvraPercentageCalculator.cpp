@@ -8,11 +8,33 @@
 
 #include <QStringBuilder>
 
+#include <cmath>
+
 namespace {
+
+const QString tooManyInputValues = QStringLiteral("tooManyInputValues");
+const QString inputZeroInDenominator = QStringLiteral("inputZeroInDenominator");
+const QString inputParameterError = QStringLiteral("inputParameterError");
 
 QString latexOf(const Digit &digit)
 {
     return digitLatex(digit, {}, 0, false, false, 10);
+}
+
+// "\cdot" and a factor, never running into each other.
+QString times(const QString &factor)
+{
+    QString text = QStringLiteral("\\cdot");
+    appendLatex(text, factor);
+    return text;
+}
+
+// Whether the doubles still hold a number the arithmetic meant: finite parts,
+// and zero exactly when the true value is zero (no overflow, no underflow).
+bool isCarried(const Digit &digit, bool exactlyZero)
+{
+    return std::isfinite(*digit.z) && std::isfinite(digit.n) && digit.n != 0.0
+           && (*digit.z == 0.0) == exactlyZero;
 }
 
 // One side of a quotient's variables: names with their powers, written as
@@ -105,7 +127,14 @@ PercentageResult OvraPercentageCalculator::calculatePercentage(
     inputFormat = QStringLiteral("\\frac{%0}{%1} = \\frac{%2}{") % LocalizedString::kzFull()
                   % u'}';
 
-    const auto failure = [](const QString &key, const std::optional<QList<int>> &tags) {
+    // Each calculation starts with fractions off; the reader turns them on.
+    mathOperation.withFraction = false;
+    const qsizetype stepsBefore = outputHelper.solutionSteps.size();
+    const int counterBefore = outputHelper.solutionStepCounter;
+    const auto failure = [&](const QString &key, const std::optional<QList<int>> &tags) {
+        // The steps written so far belong to no solution.
+        outputHelper.solutionSteps.resize(stepsBefore);
+        outputHelper.solutionStepCounter = counterBefore;
         PercentageResult result;
         result.errorKey = key;
         result.errorTags = tags;
@@ -116,9 +145,11 @@ PercentageResult OvraPercentageCalculator::calculatePercentage(
         return failure(error->key, error->tags);
     if (const auto missing = inputManager.checkMissingInputs(2, false, {}))
         return failure(missing->key, missing->tags);
+    if (const auto error = checkSolvable())
+        return failure(error->key, error->tags);
 
-    const DigitPtr solved = solveMissingValue();
-    addPercentageSteps(solved);
+    if (!addPercentageSteps(solveMissingValue()))
+        return failure(inputParameterError, givenTags());
 
     PercentageResult result;
     result.solutionSteps = outputHelper.solutionSteps;
@@ -147,28 +178,44 @@ std::optional<OvraPercentageCalculator::InputError> OvraPercentageCalculator::re
     return std::nullopt;
 }
 
-DigitPtr OvraPercentageCalculator::solveMissingValue()
+std::optional<OvraPercentageCalculator::InputError> OvraPercentageCalculator::checkSolvable() const
 {
-    // Only numbers reach here: the reader lets at most one field go without one.
+    if (a->z && b->z && c->z)
+        return InputError{tooManyInputValues, QList<int>{inputATag, inputBTag, inputCTag}};
+    // part ÷ whole = percentage ÷ 100: a missing whole is found by dividing
+    // by the percentage, a missing percentage by dividing by the whole.
+    if (!b->z && *c->z == 0.0)
+        return InputError{inputZeroInDenominator, QList<int>{inputCTag}};
+    if (!c->z && *b->z == 0.0)
+        return InputError{inputZeroInDenominator, QList<int>{inputBTag}};
+    return std::nullopt;
+}
+
+QList<int> OvraPercentageCalculator::givenTags() const
+{
+    QList<int> tags{inputATag, inputBTag, inputCTag};
+    tags.removeAt(missingInput);
+    return tags;
+}
+
+Digit &OvraPercentageCalculator::solveMissingValue()
+{
+    // Exactly one field is without a number here.
     if (!a->z) {
         missingInput = 0;
         a->z = withFraction ? (d->n * *b->z * *c->z) / (*d->z * c->n * b->n)
                             : *b->z * *c->z / *d->z;
-        return a;
+        return *a;
     }
     if (!b->z) {
         missingInput = 1;
         b->z = withFraction ? (c->n * *d->z * *a->z) / (*c->z * d->n * a->n)
                             : *d->z * *a->z / *c->z;
-        return b;
+        return *b;
     }
-    if (!c->z) {
-        missingInput = 2;
-        c->z = withFraction ? (*d->z * *a->z * b->n) / (a->n * d->n * *b->z)
-                            : *d->z * *a->z / *b->z;
-        return c;
-    }
-    return nullptr;
+    missingInput = 2;
+    c->z = withFraction ? (*d->z * *a->z * b->n) / (a->n * d->n * *b->z) : *d->z * *a->z / *b->z;
+    return *c;
 }
 
 DigitPtr OvraPercentageCalculator::quotientOf(const Digit &product, const Digit &divisor) const
@@ -188,42 +235,46 @@ void OvraPercentageCalculator::addNumberedStep(const QString &titleWord, const Q
     outputHelper.addStep(title, latex);
 }
 
-void OvraPercentageCalculator::addPercentageSteps(const DigitPtr &solved)
+bool OvraPercentageCalculator::addPercentageSteps(Digit &solved)
 {
     const QString fa = latexOf(*a);
     const QString fb = latexOf(*b);
     const QString fc = latexOf(*c);
     const QString fd = latexOf(*d);
+    const QString timesD = times(factorLatex(fd));
 
     // The result step; the solved value first takes the quotient's factors.
-    const auto resultLine = [&solved](const QString &symbol, const Digit &quotient,
-                                      const Digit &value, const QString &valueText) {
+    // The solved value's denominator is 1, so only a fraction quotient shows.
+    const auto resultLine = [&solved](const QString &symbol, const Digit &quotient) {
         QString latex = symbol;
-        if (quotient.n != 1.0 || value.n != 1.0)
+        if (quotient.n != 1.0)
             latex += QStringLiteral(" = ") % latexOf(quotient);
-        if (!solved)
-            return QString(latex % QStringLiteral(" = ") % valueText);
-        takeFactors(*solved, quotient);
-        return QString(latex % QStringLiteral(" = ") % latexOf(*solved));
+        takeFactors(solved, quotient);
+        return QString(latex % QStringLiteral(" = ") % latexOf(solved));
+    };
+    // Every number written must be the one meant.
+    const auto carried = [&solved](const Digit &product, const Digit &quotient, bool zero) {
+        return isCarried(product, zero) && isCarried(quotient, zero) && isCarried(solved, zero);
     };
 
     switch (missingInput) {
     case 0: {
         const QString &part = LocalizedString::kzPart();
+        const QString timesB = times(factorLatex(fb));
         addNumberedStep(LocalizedString::convert(),
                         QStringLiteral("\\frac{") % part % QStringLiteral("}{") % fb
                             % QStringLiteral("} = \\frac{") % fc % QStringLiteral("}{") % fd
-                            % QStringLiteral("}\\quad| \\cdot") % fb);
+                            % QStringLiteral("}\\quad| ") % timesB);
         addNumberedStep(LocalizedString::multiplication(),
-                        part % QStringLiteral(" = \\frac{") % fc % QStringLiteral("\\cdot") % fb
+                        part % QStringLiteral(" = \\frac{") % fc % timesB
                             % QStringLiteral("}{") % fd % u'}');
         const DigitPtr product = mathOperation.multiply(*c, *b);
         addNumberedStep(LocalizedString::division(),
                         part % QStringLiteral(" = \\frac{") % latexOf(*product)
                             % QStringLiteral("}{") % fd % u'}');
         const DigitPtr quotient = quotientOf(*product, *d);
-        addNumberedStep(LocalizedString::result(), resultLine(part, *quotient, *a, fa));
-        break;
+        addNumberedStep(LocalizedString::result(), resultLine(part, *quotient));
+        return carried(*product, *quotient, *b->z == 0.0 || *c->z == 0.0);
     }
     case 1: {
         const QString &whole = LocalizedString::kzWhole();
@@ -234,35 +285,35 @@ void OvraPercentageCalculator::addPercentageSteps(const DigitPtr &solved)
         outputHelper.addStep(QString(), fa % QStringLiteral(" = \\frac{") % fc
                                             % QStringLiteral("}{") % fd
                                             % QStringLiteral("}\\cdot ") % whole
-                                            % QStringLiteral("\\quad| \\cdot") % fd
-                                            % QStringLiteral(" :") % fc);
+                                            % QStringLiteral("\\quad| ") % timesD
+                                            % QStringLiteral(" :") % factorLatex(fc));
         addNumberedStep(LocalizedString::multiplication(),
-                        QStringLiteral("\\frac{") % fa % QStringLiteral("\\cdot") % fd
+                        QStringLiteral("\\frac{") % fa % timesD
                             % QStringLiteral("}{") % fc % QStringLiteral("} = ") % whole);
         const DigitPtr product = mathOperation.multiply(*a, *d);
         addNumberedStep(LocalizedString::division(),
                         QStringLiteral("\\frac{") % latexOf(*product) % QStringLiteral("}{") % fc
                             % QStringLiteral("} = ") % whole);
         const DigitPtr quotient = quotientOf(*product, *c);
-        addNumberedStep(LocalizedString::result(), resultLine(whole, *quotient, *b, fb));
-        break;
+        addNumberedStep(LocalizedString::result(), resultLine(whole, *quotient));
+        return carried(*product, *quotient, *a->z == 0.0);
     }
-    case 2: {
+    default: { // 2: the percentage
         const QString &percent = LocalizedString::kzPercent();
         addNumberedStep(LocalizedString::convert(),
                         QStringLiteral("\\frac{") % fa % QStringLiteral("}{") % fb
                             % QStringLiteral("} = \\frac{") % percent % QStringLiteral("}{") % fd
-                            % QStringLiteral("}\\quad| \\cdot") % fd);
+                            % QStringLiteral("}\\quad| ") % timesD);
         addNumberedStep(LocalizedString::multiplication(),
-                        QStringLiteral("\\frac{") % fa % QStringLiteral("\\cdot") % fd
+                        QStringLiteral("\\frac{") % fa % timesD
                             % QStringLiteral("}{") % fb % QStringLiteral("} = ") % percent);
         const DigitPtr product = mathOperation.multiply(*a, *d);
         addNumberedStep(LocalizedString::division(),
                         QStringLiteral("\\frac{") % latexOf(*product) % QStringLiteral("}{") % fb
                             % QStringLiteral("} = ") % percent);
         const DigitPtr quotient = quotientOf(*product, *b);
-        addNumberedStep(LocalizedString::result(), resultLine(percent, *quotient, *c, fc));
-        break;
+        addNumberedStep(LocalizedString::result(), resultLine(percent, *quotient));
+        return carried(*product, *quotient, *a->z == 0.0);
     }
     }
 }

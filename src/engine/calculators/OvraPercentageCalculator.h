@@ -42,10 +42,15 @@ private:
     };
 
     std::optional<InputError> readPercentageInputs();
-    // The solved Digit, or null when nothing was missing.
-    DigitPtr solveMissingValue();
+    // All three given, or a division by a zero field: no solution to write.
+    std::optional<InputError> checkSolvable() const;
+    // The tags of the two fields that were given.
+    QList<int> givenTags() const;
+    // Solves the one missing field and answers its Digit.
+    Digit &solveMissingValue();
     // Gives the solved Digit the constant factors and variable of the quotient.
-    void addPercentageSteps(const DigitPtr &solved);
+    // False when a number outgrew what a double holds on the way.
+    bool addPercentageSteps(Digit &solved);
     void addNumberedStep(const QString &titleWord, const QString &latex);
     // product ÷ divisor, keeping the variables that the division drops.
     DigitPtr quotientOf(const Digit &product, const Digit &divisor) const;

@@ -8,6 +8,7 @@
 namespace {
 
 const QString slash = QStringLiteral("/");
+constexpr int maxSignificantDigits = 15;
 
 QString withoutBrackets(QString text)
 {
@@ -90,11 +91,18 @@ ReadResult OvraInputManager::processInputs(
             return failure(*missing);
     }
 
+    // A fraction is calculated in whole numbers; they must be the typed ones.
+    const QList<DecimalExpansion> expansions = decimalExpansions();
+    for (qsizetype i = 0; i < expansions.size(); ++i) {
+        if (expansions[i].places > 0 && (!expansions[i].z || !expansions[i].n))
+            return failure(errorForFields(QStringLiteral("inputParameterError"), {int(i)}));
+    }
+
     if (inputFormatMode == FormatMode::variables)
         resolveInputSymbols();
     if (withInputStep)
         addInputStep(true);
-    expandDecimals();
+    expandDecimals(expansions);
     cancelDownInputs();
     normalizeSigns();
     if (isAnyNumberChanged && inputFormatMode == FormatMode::formula && withInputStep)
@@ -288,7 +296,8 @@ TermResult OvraInputManager::parseTerm(QString text)
     }
 
     term.value = readStrictNumber(text);
-    if (!term.value)
+    // More digits than a double carries would silently compute with another number.
+    if (!term.value || significantDigits(text) > maxSignificantDigits)
         term.errorKey = QStringLiteral("inputParameterError");
     return term;
 }

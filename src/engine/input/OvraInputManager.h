@@ -45,7 +45,7 @@ public:
     std::optional<QList<DigitPtr>> readDigits(const QStringList &texts,
                                               bool allFractionIfOccuredOnce) const;
 
-    // The larger count of fraction digits of two "%g" texts.
+    // The larger count of fraction digits of two number texts.
     static int decimalPlaces(const QString &text1, const QString &text2);
 
     OvraStringOutput &outputHelper;
@@ -92,10 +92,23 @@ private:
                                                        QList<NaturalConstant> *constants);
     static std::optional<QString> findVariable(const QString &text, QString *name);
 
+    // The power of ten that makes whole numbers of an input's decimals, and
+    // those whole numbers where a double holds them exactly.
+    struct DecimalExpansion
+    {
+        QString zText; // every digit of the parts
+        QString nText;
+        int places = 0; // 0: nothing to expand
+        std::optional<double> z;
+        std::optional<double> n;
+    };
+    // One per input; places 0 for the inputs that stay as they are.
+    QList<DecimalExpansion> decimalExpansions() const;
+
     // Post-processing of a successful parse, in calling order.
     void resolveInputSymbols();
     void addInputStep(bool first);
-    void expandDecimals();
+    void expandDecimals(const QList<DecimalExpansion> &expansions);
     void cancelDownInputs();
     void normalizeSigns();
 

@@ -5,7 +5,6 @@
 
 #include "engine/catalogs/OvraFormulaSymbol.h"
 #include "engine/catalogs/OvraFormulaUnit.h"
-#include "engine/input/StrictNumber.h"
 #include "engine/number/OvraMathOperation.h"
 #include "engine/output/LatexFormatting.h"
 #include "engine/output/NumberText.h"
@@ -14,13 +13,13 @@
 
 #include <QStringBuilder>
 
-#include <cmath>
+#include <optional>
 
 namespace {
 
 const QString unknownValue = QStringLiteral(" ? ");
 
-// Fraction digits of a "%g" text: the digits after its last ".", if any.
+// Fraction digits of a number text: the digits after its last ".", if any.
 int fractionDigits(const QString &text)
 {
     const qsizetype dot = text.lastIndexOf(u'.');
@@ -36,10 +35,46 @@ int fractionDigits(const QString &text)
     return int(piece.size());
 }
 
-// Halves away from zero, as the C round does.
-double scaledAndRounded(const QString &gText, double scale)
+// A decimal text times 10^places as a whole number; nothing when a double
+// cannot hold that whole number exactly.
+std::optional<double> scaledExactly(const QString &decimalText, int places)
 {
-    return std::round(scale * readStrictNumber(gText, true).value_or(0.0));
+    // The whole number is m * 10^tens, m without trailing zeros.
+    constexpr qint64 limit = qint64(1) << 53;
+    qint64 m = 0;
+    int tens = places - fractionDigits(decimalText);
+    int zeros = 0;
+    for (QChar c : decimalText) {
+        if (c == u'0') {
+            ++zeros;
+        } else if (c >= u'1' && c <= u'9') {
+            for (; zeros >= 0; --zeros) {
+                m *= 10;
+                if (m >= limit)
+                    return std::nullopt;
+            }
+            zeros = 0;
+            m += c.unicode() - u'0';
+            if (m >= limit)
+                return std::nullopt;
+        }
+    }
+    tens += m == 0 ? 0 : zeros;
+    // Exact when the odd part, m's odd part times 5^tens, stays below 2^53;
+    // so tens never passes 22 and the power of ten is itself exact.
+    qint64 odd = m;
+    while (odd != 0 && odd % 2 == 0)
+        odd /= 2;
+    for (int i = 0; i < tens; ++i) {
+        odd *= 5;
+        if (odd >= limit)
+            return std::nullopt;
+    }
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double whole = double(m) * powersOfTen[m == 0 ? 0 : tens];
+    return decimalText.startsWith(u'-') ? -whole : whole;
 }
 
 } // namespace
@@ -97,38 +132,48 @@ void OvraInputManager::addInputStep(bool first)
     }
 }
 
-void OvraInputManager::expandDecimals()
+QList<OvraInputManager::DecimalExpansion> OvraInputManager::decimalExpansions() const
+{
+    QList<DecimalExpansion> expansions(allInputs.size());
+    for (qsizetype i = 0; i < allInputs.size(); ++i) {
+        const Digit &input = *allInputs[i];
+        const bool fractionWanted = (isWithFraction && isAllFractionIfOccuredOnce)
+                                    || isDecimalEliminationForced || input.n != 1.0;
+        if (!input.z || !fractionWanted)
+            continue;
+        DecimalExpansion &expansion = expansions[i];
+        expansion.zText = exactDecimalText(*input.z);
+        expansion.nText = exactDecimalText(input.n);
+        expansion.places = decimalPlaces(expansion.zText, expansion.nText);
+        if (expansion.places > 0) {
+            expansion.z = scaledExactly(expansion.zText, expansion.places);
+            expansion.n = scaledExactly(expansion.nText, expansion.places);
+        }
+    }
+    return expansions;
+}
+
+void OvraInputManager::expandDecimals(const QList<DecimalExpansion> &expansions)
 {
     QList<std::pair<int, QString>> changed; // input index and its entry
     for (qsizetype i = 0; i < allInputs.size(); ++i) {
         Digit &input = *allInputs[i];
-        if (!input.z)
-            continue;
-        const bool fractionsWanted = (isWithFraction && isAllFractionIfOccuredOnce)
-                                     || isDecimalEliminationForced || input.n != 1.0;
-        if (!fractionsWanted)
-            continue;
-        const QString zText = percentG(*input.z);
-        const QString nText = percentG(input.n);
-        const int places = decimalPlaces(zText, nText);
-        if (places == 0)
+        const DecimalExpansion &expansion = expansions[i];
+        if (expansion.places == 0)
             continue;
 
         const QString oldLatex = digitLatex(input);
-        const double scale = std::pow(10.0, places);
-        const QString scaleText = percentG(scale);
-        const QString expansion = QStringLiteral("\\frac{") % zText % QStringLiteral(" \\cdot ")
-                                  % scaleText % QStringLiteral("}{") % nText
-                                  % QStringLiteral(" \\cdot ") % scaleText % u'}';
-        input.z = scaledAndRounded(zText, scale);
-        input.n = scaledAndRounded(nText, scale);
+        const QString latex = expansionLatex(input, expansion.zText, expansion.nText,
+                                             u'1' + QString(expansion.places, u'0'));
+        input.z = *expansion.z;
+        input.n = *expansion.n;
         const QString newLatex = digitLatex(input);
 
         if (inputFormatMode == FormatMode::formula)
-            changed.append({int(i), oldLatex % QStringLiteral(" = ") % expansion
+            changed.append({int(i), oldLatex % QStringLiteral(" = ") % latex
                                         % QStringLiteral(" = ") % newLatex});
         else
-            changed.append({int(i), expansion % QStringLiteral(" = ") % newLatex});
+            changed.append({int(i), latex % QStringLiteral(" = ") % newLatex});
         isAnyNumberChanged = true;
         isWithFraction = true;
     }

@@ -78,3 +78,17 @@ std::optional<double> readStrictNumber(QStringView text, bool allowExponent)
         return std::nullopt;
     return value;
 }
+
+int significantDigits(QStringView text)
+{
+    int counted = 0;     // digits from the first nonzero one on
+    int significant = 0; // ... up to the last nonzero one
+    for (QChar c : text) {
+        if (!isAsciiDigit(c) || (counted == 0 && c == u'0'))
+            continue;
+        ++counted;
+        if (c != u'0')
+            significant = counted;
+    }
+    return significant;
+}

@@ -9,24 +9,40 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double zeroLimit = 1e-10;
-constexpr double infinityLimit = 1e12;
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
+bool isScientific(const QString &number)
+{
+    return number.contains("\\cdot 10^{"_L1);
+}
+
+// Constants in order of first appearance, a repeated one as a power: \pi^{2}e.
 QString joinedLatex(const QList<NaturalConstant> &constants)
 {
     QString text;
-    for (const NaturalConstant &constant : constants)
-        text += constant.latex;
+    for (qsizetype i = 0; i < constants.size(); ++i) {
+        const NaturalConstant &constant = constants[i];
+        if (constants.indexOf(constant) < i)
+            continue;
+        const qsizetype count = constants.count(constant);
+        appendLatex(text, count == 1 ? constant.latex
+                                     : constant.latex + "^{"_L1 + QString::number(count) + u'}');
+    }
     return text;
 }
 
 // A factor in front of a lone 1 takes its place: 1 -> \pi, -1 -> -\pi, 2 -> 2\pi.
 void applyFactor(QString &text, const QString &factor, const QString &separator = {})
 {
-    if (text == "1"_L1 || text == "-1"_L1)
+    if (text == "1"_L1 || text == "-1"_L1) {
         text.replace(u'1', factor);
-    else
-        text += separator + factor;
+    } else {
+        text += separator;
+        appendLatex(text, factor);
+    }
 }
 
 void trimSpacesAndTabs(QString &text)
@@ -96,26 +112,22 @@ QString formatNumber(double x, const QList<NaturalConstant> &constants, const QS
                      bool noParentheses)
 {
     QString text;
-    if (std::fabs(x) < zeroLimit) {
+    if (x == 0) {
         text = u'0';
-    } else if (allowInfinity && x > infinityLimit) {
-        text = "\\infty"_L1;
-    } else if (allowInfinity && x < -infinityLimit) {
-        text = "-\\infty"_L1;
+    } else if (allowInfinity && std::isinf(x)) {
+        text = x > 0 ? "\\infty"_L1 : "-\\infty"_L1;
     } else {
         const QString factors = joinedLatex(constants);
-        const QString number = numberText(x, maxFractionDigits);
-        if (x >= 0 || noParentheses) {
-            if (factors.isEmpty())
-                text = number;
-            else
-                text = x != 1 ? number + factors : factors;
-        } else {
-            if (factors.isEmpty())
-                text = u'(' + number + u')';
-            else
-                text = x != -1 ? u'(' + number + factors + u')' : "(-"_L1 + factors + u')';
+        QString number = numberText(x, maxFractionDigits);
+        // A scientific number is bracketed like a negative one: "a : (1 \cdot 10^{20})".
+        const bool bracketed = !noParentheses && (!(x >= 0) || isScientific(number));
+        if (!factors.isEmpty()) {
+            // 1 gives way to the constants, and so does -1 in brackets: (-\pi).
+            if (x == 1 || (x == -1 && bracketed))
+                number.chop(1);
+            appendLatex(number, factors);
         }
+        text = bracketed ? u'(' + number + u')' : number;
     }
     if (!variable.isEmpty())
         applyFactor(text, variable, u" "_s);
@@ -127,29 +139,27 @@ QString formatNumber(double x, const QList<NaturalConstant> &constants, const QS
 QString digitLatex(const Digit &d, const QString &unit, int parenMode, bool forceFraction, bool raw,
                    int maxFractionDigits)
 {
-    const std::optional<double> value = digitValue(d);
-    if (!value)
+    if (!d.z)
         return {};
 
+    // Zero and infinity are decided by the parts, not by the value, which may
+    // underflow or overflow on the way.
+    const double z = *d.z;
     QString text;
-    if (std::fabs(*value) < zeroLimit && !raw) {
+    if (z == 0 && !raw) {
         text = u'0';
-    } else if (*value > infinityLimit) {
-        text = "\\infty"_L1;
-    } else if (*value < -infinityLimit) {
-        text = "-\\infty"_L1;
+    } else if (std::isinf(z) || (d.n == 0 && z != 0)) {
+        text = std::signbit(z) == std::signbit(d.n) ? "\\infty"_L1 : "-\\infty"_L1;
     } else {
-        const double z = *d.z;
         if (!raw && ((z < 0 && d.n > 0) || (z > 0 && d.n < 0)))
             text = u'-';
         QString numerator = numberText(raw ? z : std::fabs(z), maxFractionDigits);
-        for (const NaturalConstant &constant : d.zConstants)
-            applyFactor(numerator, constant.latex);
+        if (!d.zConstants.isEmpty())
+            applyFactor(numerator, joinedLatex(d.zConstants));
         if (d.n != 1 || !d.nConstants.isEmpty() || forceFraction) {
-            QString denominator =
-                numberText(roundedToPercentG(raw ? d.n : std::fabs(d.n)), maxFractionDigits);
-            for (const NaturalConstant &constant : d.nConstants)
-                applyFactor(denominator, constant.latex);
+            QString denominator = numberText(raw ? d.n : std::fabs(d.n), maxFractionDigits);
+            if (!d.nConstants.isEmpty())
+                applyFactor(denominator, joinedLatex(d.nConstants));
             text += "\\frac{"_L1 + numerator + "}{"_L1 + denominator + u'}';
         } else {
             text += numerator;
@@ -164,6 +174,13 @@ QString digitLatex(const Digit &d, const QString &unit, int parenMode, bool forc
     if (!unit.isEmpty())
         text += u' ' + unit;
     return text;
+}
+
+QString factorLatex(const QString &latex)
+{
+    if (latex.startsWith(u'-') || isScientific(latex))
+        return "\\left("_L1 + latex + "\\right)"_L1;
+    return latex;
 }
 
 std::optional<QString> variableLatex(const Digit &d)
@@ -187,6 +204,21 @@ std::optional<QString> variableLatex(const Digit &d)
     return "\\frac{"_L1 + numerator + "}{"_L1 + withPower(d.nVariable, d.powerOfNVariable) + u'}';
 }
 
+QString expansionLatex(const Digit &d, const QString &zText, const QString &nText,
+                       const QString &scale)
+{
+    const auto part = [&scale](QString text, const QList<NaturalConstant> &constants) {
+        if (!constants.isEmpty())
+            applyFactor(text, joinedLatex(constants));
+        return text + " \\cdot "_L1 + scale;
+    };
+    QString text = "\\frac{"_L1 + part(zText, d.zConstants) + "}{"_L1 + part(nText, d.nConstants)
+        + u'}';
+    if (const std::optional<QString> variable = variableLatex(d))
+        applyFactor(text, *variable, u" "_s);
+    return text;
+}
+
 QString cancelDownLatex(const Digit &d, const QList<NaturalConstant> &common, qint64 divisor)
 {
     const auto part = [](double x, const QList<NaturalConstant> &constants) {
@@ -198,6 +230,19 @@ QString cancelDownLatex(const Digit &d, const QList<NaturalConstant> &common, qi
     if (const std::optional<QString> variable = variableLatex(d))
         text += *variable;
     return text;
+}
+
+void appendLatex(QString &text, const QString &piece)
+{
+    if (!piece.isEmpty() && isAsciiLetter(piece.front())) {
+        // A control word ends at the first non-letter: "\cdot" then "e" needs a space.
+        qsizetype i = text.size();
+        while (i > 0 && isAsciiLetter(text[i - 1]))
+            --i;
+        if (i > 0 && i < text.size() && text[i - 1] == u'\\')
+            text += u' ';
+    }
+    text += piece;
 }
 
 QString cleanLatex(const QString &text)

@@ -18,8 +18,22 @@ QString formatNumber(double x, const QList<NaturalConstant> &constants, const QS
 QString digitLatex(const Digit &d, const QString &unit = {}, int parenMode = 0,
                    bool forceFraction = false, bool raw = false, int maxFractionDigits = 10);
 
+// A value's digitLatex text as it follows "\cdot" or ":": in brackets when
+// negative or scientific, so that no operator meets a minus sign or a second
+// "\cdot".
+QString factorLatex(const QString &latex);
+
 std::optional<QString> variableLatex(const Digit &d);
 
+// "\frac{z \cdot scale}{n \cdot scale}" with z and n written as zText and
+// nText (every digit, no exponent form), their constants and the variables.
+QString expansionLatex(const Digit &d, const QString &zText, const QString &nText,
+                       const QString &scale);
+
 QString cancelDownLatex(const Digit &d, const QList<NaturalConstant> &common, qint64 divisor);
+
+// Appends piece, with a space where it would otherwise run into a control
+// word: "\cdot" and "e" give "\cdot e", never "\cdote".
+void appendLatex(QString &text, const QString &piece);
 
 QString cleanLatex(const QString &text);

@@ -68,12 +68,12 @@ void roundHalfEven(DecimalDigits &decimal, int kept)
     }
 }
 
-constexpr std::size_t percentGBufferSize = 32;
-
-// Writes x as C "%g" would in the C locale; answers the end of the text.
-char *writePercentG(double x, char (&buffer)[percentGBufferSize])
+// Drops zeros that rounding left at the end, keeping at least `kept` digits.
+void dropTrailingZeros(DecimalDigits &decimal, int kept)
 {
-    return std::to_chars(buffer, buffer + percentGBufferSize, x, std::chars_format::general, 6).ptr;
+    while (!decimal.digits.empty() && decimal.digits.back() == '0'
+           && int(decimal.digits.size()) > kept)
+        decimal.digits.pop_back();
 }
 
 QString charsText(const char *first, const char *last)
@@ -81,36 +81,15 @@ QString charsText(const char *first, const char *last)
     return QString::fromLatin1(first, last - first);
 }
 
-} // namespace
-
-QString numberText(double x, int maxFractionDigits)
+QString latin1Text(const std::string &text)
 {
-    if (std::isnan(x))
-        return QStringLiteral("NaN");
-    // Only reachable with infinite input; written the way formulas show infinity.
-    if (std::isinf(x))
-        return x > 0 ? QStringLiteral("\\infty") : QStringLiteral("-\\infty");
-    if (x == 0.0)
-        return QStringLiteral("0");
-    // Whole numbers, the common case, need neither digit search nor rounding.
-    if (std::fabs(x) < 0x1p53 && std::trunc(x) == x) {
-        char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<qint64>(x));
-        return charsText(buffer, result.ptr);
-    }
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
-    DecimalDigits decimal = shortestDigits(std::fabs(x));
-    roundHalfEven(decimal, decimal.pointPosition + std::max(maxFractionDigits, 0));
-    // Fraction digits are never padded: drop the zeros rounding left at the end.
-    while (!decimal.digits.empty() && decimal.digits.back() == '0'
-           && int(decimal.digits.size()) > decimal.pointPosition)
-        decimal.digits.pop_back();
-    if (decimal.digits.find_first_not_of('0') == std::string::npos)
-        return QStringLiteral("0");
-
+// The digits with the decimal point put in, padded with zeros as needed.
+std::string positional(const DecimalDigits &decimal)
+{
     std::string text;
-    if (x < 0)
-        text.push_back('-');
     const int count = int(decimal.digits.size());
     const int point = decimal.pointPosition;
     if (point <= 0) {
@@ -125,7 +104,67 @@ QString numberText(double x, int maxFractionDigits)
         text.push_back('.');
         text.append(decimal.digits, point);
     }
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return text;
+}
+
+// "d.ddd \cdot 10^{e}", or "d \cdot 10^{e}" for a single digit.
+std::string scientific(const DecimalDigits &decimal)
+{
+    std::string text(1, decimal.digits.front());
+    if (decimal.digits.size() > 1) {
+        text.push_back('.');
+        text.append(decimal.digits, 1);
+    }
+    text += " \\cdot 10^{";
+    text += std::to_string(decimal.pointPosition - 1);
+    text.push_back('}');
+    return text;
+}
+
+} // namespace
+
+QString numberText(double x, int maxFractionDigits)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NaN");
+    // Only reachable with infinite input; written the way formulas show infinity.
+    if (std::isinf(x))
+        return x > 0 ? QStringLiteral("\\infty") : QStringLiteral("-\\infty");
+    if (x == 0.0)
+        return QStringLiteral("0");
+    const double magnitude = std::fabs(x);
+    // Whole numbers, the common case, need neither digit search nor rounding.
+    if (magnitude <= 0x1p53 && std::trunc(x) == x) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<qint64>(x));
+        return charsText(buffer, result.ptr);
+    }
+
+    const int fractionDigits = std::max(maxFractionDigits, 0);
+    DecimalDigits decimal = shortestDigits(magnitude);
+    std::string text = x < 0 ? "-" : "";
+    if (magnitude > 0x1p53 || decimal.pointPosition < -fractionDigits + 1) {
+        // The digits a double carries; more would show the noise of binary arithmetic.
+        roundHalfEven(decimal, 15);
+        dropTrailingZeros(decimal, 1);
+        text += scientific(decimal);
+    } else {
+        roundHalfEven(decimal, decimal.pointPosition + fractionDigits);
+        // Fraction digits are never padded.
+        dropTrailingZeros(decimal, decimal.pointPosition);
+        text += positional(decimal);
+    }
+    return latin1Text(text);
+}
+
+QString exactDecimalText(double x)
+{
+    // Zero, infinities and whole numbers up to 2^53 read the same either way.
+    if (!std::isfinite(x) || (std::fabs(x) <= 0x1p53 && std::trunc(x) == x))
+        return numberText(x, 0);
+    std::string text = x < 0 ? "-" : "";
+    text += positional(shortestDigits(std::fabs(x)));
+    return latin1Text(text);
 }
 
 QString shortestRoundTripText(double x)
@@ -141,21 +180,4 @@ QString shortestRoundTripText(double x)
     if (fixed && !text.contains(u'.'))
         text += QStringLiteral(".0");
     return text;
-}
-
-QString percentG(double x)
-{
-    char buffer[percentGBufferSize];
-    return charsText(buffer, writePercentG(x, buffer));
-}
-
-double roundedToPercentG(double x)
-{
-    // Whole numbers of up to six digits are already what "%g" shows.
-    if (!std::isfinite(x) || (std::fabs(x) < 1e6 && std::trunc(x) == x))
-        return x;
-    char buffer[percentGBufferSize];
-    double rounded = x;
-    std::from_chars(buffer, writePercentG(x, buffer), rounded);
-    return rounded;
 }

@@ -107,6 +107,11 @@ void TestOvraInputManager::readsNumbers_data()
     row("leading point", {".5", "", "1"}, {"0.5/1", "?", "1/1"});
     row("trailing point", {"5.", "", "1"}, {"5/1", "?", "1/1"});
     row("plus sign", {"+5", "", "1"}, {"5/1", "?", "1/1"});
+    // Zeros around the digits are not significant: a double carries these exactly.
+    row("fifteen significant digits", {"123456789012345", "", "0.000123456789012345"},
+        {"123456789012345/1", "?", "0.00012345678901234499/1"});
+    row("fifteen digits and zeros", {"1234567890123450000", "", "-1.23456789012345000"},
+        {"1.2345678901234501e+18/1", "?", "-1.23456789012345/1"});
 }
 
 void TestOvraInputManager::readsNumbers()
@@ -163,6 +168,21 @@ void TestOvraInputManager::reportsErrors_data()
     row("emoji", {"2😀", "", "1"}, "inputParameterError", {1});
     row("control character", {"5\u0007", "", "1"}, "inputParameterError", {1});
     row("beyond double range", {QString(400, u'9'), "", "1"}, "inputParameterError", {1});
+    // More digits than a double carries would compute with another number.
+    row("sixteen significant digits", {"1234567890123456", "", "1"}, "inputParameterError", {1});
+    row("sixteen digits after zeros", {"1", "", "0.0001234567890123456"}, "inputParameterError",
+        {3});
+    row("sixteen digits with a point", {"", "1", "1.000000000000001"}, "inputParameterError", {3});
+    row("sixteen digits in a denominator", {"1/1234567890123456", "", "1"}, "inputParameterError",
+        {1});
+    row("sixteen digits before a constant", {"1234567890123456π", "", "1"}, "inputParameterError",
+        {1});
+    // In a fraction the decimals become whole numbers, which must stay exact:
+    // 123456789012345000 is not a double.
+    row("decimal denominator beyond exact whole numbers", {"123456789012345/0.001", "", "1"},
+        "inputParameterError", {1});
+    row("decimal beside a fraction beyond exact whole numbers",
+        {"1/2", "", "0.00001963/91072028887.3288"}, "inputParameterError", {3});
     row("second field fails after the first is read", {"1", "2/", ""}, "fractionIncomplete",
         {2});
 }
@@ -322,14 +342,51 @@ void TestOvraInputManager::writesInputSteps_data()
                  step("Modified Input",
                       "\\frac{\\frac{1}{2}}{ ? } = \\frac{\\frac{1}{2}}{KZfull}")}
         << QStringList{"1/2", "?", "1/2"};
-    QTest::newRow("six significant digits")
+    QTest::newRow("every digit of a decimal")
         << QStringList{"1/2", "", "0.1234567"}
         << Steps{step("Your Input", "\\frac{\\frac{1}{2}}{ ? } = \\frac{0.1234567}{KZfull}"),
-                 step("Expand", "0.1234567 = \\frac{0.123457 \\cdot 1e+06}{1 \\cdot 1e+06} = "
-                                "\\frac{123457}{1000000}"),
+                 step("Expand", "0.1234567 = \\frac{0.1234567 \\cdot 10000000}{1 \\cdot 10000000} = "
+                                "\\frac{1234567}{10000000}"),
                  step("Modified Input",
-                      "\\frac{\\frac{1}{2}}{ ? } = \\frac{\\frac{123457}{1000000}}{KZfull}")}
-        << QStringList{"1/2", "?", "123457/1000000"};
+                      "\\frac{\\frac{1}{2}}{ ? } = \\frac{\\frac{1234567}{10000000}}{KZfull}")}
+        << QStringList{"1/2", "?", "1234567/10000000"};
+    QTest::newRow("factor in plain digits")
+        << QStringList{"0.000123", "", "1/2"}
+        << Steps{step("Your Input", "\\frac{0.000123}{ ? } = \\frac{\\frac{1}{2}}{KZfull}"),
+                 step("Expand", "0.000123 = \\frac{0.000123 \\cdot 1000000}{1 \\cdot 1000000} = "
+                                "\\frac{123}{1000000}"),
+                 step("Modified Input",
+                      "\\frac{\\frac{123}{1000000}}{ ? } = \\frac{\\frac{1}{2}}{KZfull}")}
+        << QStringList{"123/1000000", "?", "1/2"};
+    QTest::newRow("decimal below the shown digits")
+        << QStringList{"0.00000000000025", "", "1/2"}
+        << Steps{step("Your Input", "\\frac{2.5 \\cdot 10^{-13}}{ ? } = \\frac{\\frac{1}{2}}{KZfull}"),
+                 step("Expand", "2.5 \\cdot 10^{-13} = \\frac{0.00000000000025 \\cdot "
+                                "100000000000000}{1 \\cdot 100000000000000} = "
+                                "\\frac{25}{100000000000000}"),
+                 step("Cancel (math)", "\\frac{25}{100000000000000}= \\frac{25 : 25}"
+                                       "{100000000000000 : 25} =  \\frac{1}{4000000000000}"),
+                 step("Modified Input", "\\frac{\\frac{1}{4000000000000}}{ ? } = "
+                                        "\\frac{\\frac{1}{2}}{KZfull}")}
+        << QStringList{"1/4000000000000", "?", "1/2"};
+    QTest::newRow("constant kept in the expansion")
+        << QStringList{"0.5π/3", "", "1"}
+        << Steps{step("Your Input", "\\frac{\\frac{0.5\\pi}{3}}{ ? } = \\frac{1}{KZfull}"),
+                 step("Expand", "\\frac{0.5\\pi}{3} = \\frac{0.5\\pi \\cdot 10}{3 \\cdot 10} = "
+                                "\\frac{5\\pi}{30}"),
+                 step("Cancel (math)", "\\frac{5\\pi}{30}= \\frac{5\\pi : 5}{30 : 5} =  "
+                                       "\\frac{\\pi}{6}"),
+                 step("Modified Input", "\\frac{\\frac{\\pi}{6}}{ ? } = \\frac{1}{KZfull}")}
+        << QStringList{"1/6 π", "?", "1/1"};
+    // 10^20 is beyond 2^53, yet a double holds it exactly.
+    QTest::newRow("whole numbers beyond 2^53 that a double holds")
+        << QStringList{"1/0.00000000000000000001", "", "1"}
+        << Steps{step("Your Input", "\\frac{\\frac{1}{1 \\cdot 10^{-20}}}{ ? } = \\frac{1}{KZfull}"),
+                 step("Expand", "\\frac{1}{1 \\cdot 10^{-20}} = \\frac{1 \\cdot 100000000000000000000}"
+                                "{0.00000000000000000001 \\cdot 100000000000000000000} = "
+                                "1 \\cdot 10^{20}"),
+                 step("Modified Input", "\\frac{1 \\cdot 10^{20}}{ ? } = \\frac{1}{KZfull}")}
+        << QStringList{"1e+20/1", "?", "1/1"};
     QTest::newRow("cancel four sixths")
         << QStringList{"4/6", "", "5"}
         << Steps{step("Your Input", "\\frac{\\frac{4}{6}}{ ? } = \\frac{5}{KZfull}"),

@@ -290,7 +290,7 @@ void TestOvraMathOperation::cancelDown_data()
                            << "\\frac{\\pi : \\pi}{\\pi : \\pi} =  1";
     QTest::newRow("common constant removed everywhere")
         << 2.0 << 4.0 << "pp" << "pp" << 1.0 << 2.0 << "" << "" << qint64(2)
-        << "\\frac{2\\pi\\pi : 2\\pi}{4\\pi\\pi : 2\\pi} =  \\frac{1}{2}";
+        << "\\frac{2\\pi^{2} : 2\\pi}{4\\pi^{2} : 2\\pi} =  \\frac{1}{2}";
     QTest::newRow("different constants stay")
         << 2.0 << 4.0 << "p" << "e" << 1.0 << 2.0 << "p" << "e" << qint64(2)
         << "\\frac{2\\pi : 2}{4e : 2} =  \\frac{\\pi}{2e}";
@@ -303,7 +303,7 @@ void TestOvraMathOperation::cancelDown_data()
                          << "\\frac{5 : 5}{0 : 5} =  \\infty";
     QTest::newRow("largest double below 2^63")
         << twoTo63 - 1024 << 4.0 << "" << "" << (twoTo63 - 1024) / 4 << 1.0 << "" << "" << qint64(4)
-        << "\\frac{\\infty : 4}{4 : 4} =  \\infty";
+        << "\\frac{(9.22337203685478 \\cdot 10^{18}) : 4}{4 : 4} =  2.30584300921369 \\cdot 10^{18}";
 }
 
 void TestOvraMathOperation::cancelDown()

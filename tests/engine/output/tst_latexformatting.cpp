@@ -1,4 +1,5 @@
 #include "engine/output/LatexFormatting.h"
+#include "engine/output/NumberText.h"
 
 #include <QTest>
 
@@ -57,6 +58,12 @@ private slots:
     void digitLatex_data();
     void digitLatex();
     void digitLatexWithoutValueIsEmpty();
+    void factorLatex_data();
+    void factorLatex();
+    void expansionLatex_data();
+    void expansionLatex();
+    void appendLatex_data();
+    void appendLatex();
     void variableLatex_data();
     void variableLatex();
     void cancelDownLatex_data();
@@ -80,10 +87,17 @@ void TestLatexFormatting::formatNumber_data()
     QTest::newRow("-pi in parentheses") << -1.0 << "p" << "" << "" << 10 << true << false << "(-\\pi)";
     QTest::newRow("one million") << 1e6 << "" << "" << "" << 10 << true << false << "1000000";
     QTest::newRow("zero") << 0.0 << "" << "" << "" << 10 << true << false << "0";
-    QTest::newRow("below 1e-10") << -5e-11 << "" << "" << "" << 10 << true << false << "0";
-    QTest::newRow("infinity") << 1e13 << "" << "" << "" << 10 << true << false << "\\infty";
-    QTest::newRow("-infinity") << -1e13 << "" << "" << "" << 10 << true << false << "-\\infty";
+    QTest::newRow("below 10^-10") << -5e-11 << "" << "" << "" << 10 << true << false
+                                  << "(-5 \\cdot 10^{-11})";
+    QTest::newRow("beyond 10^12") << 1e13 << "" << "" << "" << 10 << true << false << "10000000000000";
+    QTest::newRow("below -10^12") << -1e13 << "" << "" << "" << 10 << true << false
+                                  << "(-10000000000000)";
+    QTest::newRow("scientific in parentheses") << 1.5e20 << "" << "" << "" << 10 << true << false
+                                               << "(1.5 \\cdot 10^{20})";
+    QTest::newRow("scientific, no parentheses") << 1.5e20 << "" << "" << "" << 10 << true << true
+                                                << "1.5 \\cdot 10^{20}";
     QTest::newRow("+infinity") << infinity << "" << "" << "" << 10 << true << false << "\\infty";
+    QTest::newRow("-infinity") << -infinity << "" << "" << "" << 10 << true << false << "-\\infty";
     QTest::newRow("large without infinity")
         << 1e13 << "" << "" << "" << 10 << false << false << "10000000000000";
     QTest::newRow("infinity without infinity") << infinity << "" << "" << "" << 10 << false << true << "\\infty";
@@ -92,7 +106,10 @@ void TestLatexFormatting::formatNumber_data()
     QTest::newRow("negative, no parentheses") << -2.0 << "" << "" << "" << 10 << true << true << "-2";
     QTest::newRow("negative with constant") << -2.0 << "p" << "" << "" << 10 << true << false << "(-2\\pi)";
     QTest::newRow("one with constant") << 1.0 << "p" << "" << "" << 10 << true << false << "\\pi";
-    QTest::newRow("two constants") << 2.0 << "pe" << "" << "" << 10 << true << false << "2\\pie";
+    QTest::newRow("two constants") << 2.0 << "pe" << "" << "" << 10 << true << false << "2\\pi e";
+    QTest::newRow("repeated constant") << 2.0 << "pp" << "" << "" << 10 << true << false << "2\\pi^{2}";
+    QTest::newRow("-1 repeated constant") << -1.0 << "pp" << "" << "" << 10 << true << false
+                                          << "(-\\pi^{2})";
     QTest::newRow("-1 constant, no parentheses")
         << -1.0 << "p" << "" << "" << 10 << true << true << "-1\\pi";
     QTest::newRow("one with variable") << 1.0 << "" << "x" << "" << 10 << true << false << "x";
@@ -144,19 +161,31 @@ void TestLatexFormatting::digitLatex_data()
     row("80 forced fraction", {80, 1}, "\\frac{80}{1}", false, true);
     row("0/5", {0, 5}, "0");
     row("0/5 raw", {0, 5}, "\\frac{0}{5}", true);
-    row("10^13", {1e13, 1}, "\\infty");
-    row("-10^13", {-1e13, 1}, "-\\infty");
-    row("10^13 raw", {1e13, 1}, "\\infty", true);
+    row("10^13", {1e13, 1}, "10000000000000");
+    row("-10^13", {-1e13, 1}, "-10000000000000");
+    row("10^13 raw", {1e13, 1}, "10000000000000", true);
+    row("10^20", {1e20, 1}, "1 \\cdot 10^{20}");
+    row("over 10^20", {3, 1e20}, "\\frac{3}{1 \\cdot 10^{20}}");
+    row("10^-11", {1e-11, 1}, "1 \\cdot 10^{-11}");
+    row("tiny value of plain parts", {1, 1e11}, "\\frac{1}{100000000000}");
+    row("parts beyond the range of the value", {1e-300, 1e300}, "\\frac{1 \\cdot 10^{-300}}{1 \\cdot 10^{300}}");
+    row("value beyond the range of a double", {1e308, 1, "p"}, "1 \\cdot 10^{308}\\pi");
     row("1/0", {1, 0}, "\\infty");
+    row("-1/0", {-1, 0}, "-\\infty");
     row("one third", {1.0 / 3.0, 1}, "0.3333333333");
     row("one third, 2 digits", {1.0 / 3.0, 1}, "0.33", false, false, 0, {}, 2);
-    row("denominator to 6 digits", {1, 1234567}, "\\frac{1}{1234570}");
-    row("small denominator to 6 digits", {1, 0.1234567}, "\\frac{1}{0.123457}");
+    row("denominator in full", {1, 1234567}, "\\frac{1}{1234567}");
+    row("decimal denominator in full", {1, 0.1234567}, "\\frac{1}{0.1234567}");
     row("pi", {1, 1, "p"}, "\\pi");
     row("-pi", {-1, 1, "p"}, "-\\pi");
     row("-pi raw", {-1, 1, "p"}, "-\\pi", true);
     row("2pi/3", {2, 3, "p"}, "\\frac{2\\pi}{3}");
-    row("pi pi", {1, 1, "pp"}, "\\pi\\pi");
+    row("pi pi", {1, 1, "pp"}, "\\pi^{2}");
+    row("2 pi pi", {2, 100, "pp"}, "\\frac{2\\pi^{2}}{100}");
+    row("pi e pi", {1, 1, "pep"}, "\\pi^{2}e");
+    row("2 pi e", {2, 1, "pe"}, "2\\pi e");
+    row("e pi", {1, 1, "ep"}, "e\\pi");
+    row("1/(pi e)", {1, 1, "", "pe"}, "\\frac{1}{\\pi e}");
     row("1/pi", {1, 1, "", "p"}, "\\frac{1}{\\pi}");
     row("pi/(2e)", {1, 2, "p", "e"}, "\\frac{\\pi}{2e}");
     row("2x", {2, 1, "", "", "x", 1}, "2  x");
@@ -191,6 +220,88 @@ void TestLatexFormatting::digitLatexWithoutValueIsEmpty()
     Digit d(std::nullopt, 2.0);
     d.zVariable = QStringLiteral("x");
     QCOMPARE(::digitLatex(d), QString());
+}
+
+void TestLatexFormatting::factorLatex_data()
+{
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("factor");
+
+    QTest::newRow("positive") << "25" << "25";
+    QTest::newRow("negative") << "-80" << "\\left(-80\\right)";
+    QTest::newRow("negative fraction") << "-\\frac{1}{2}" << "\\left(-\\frac{1}{2}\\right)";
+    QTest::newRow("scientific") << "1 \\cdot 10^{-11}" << "\\left(1 \\cdot 10^{-11}\\right)";
+    QTest::newRow("negative scientific") << "-1 \\cdot 10^{20}" << "\\left(-1 \\cdot 10^{20}\\right)";
+    QTest::newRow("constant") << "e" << "e";
+    QTest::newRow("fraction") << "\\frac{1}{2}" << "\\frac{1}{2}";
+}
+
+void TestLatexFormatting::factorLatex()
+{
+    QFETCH(QString, latex);
+    QFETCH(QString, factor);
+    QCOMPARE(::factorLatex(latex), factor);
+}
+
+void TestLatexFormatting::expansionLatex_data()
+{
+    QTest::addColumn<DigitRow>("d");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("every digit") << DigitRow{12345.678, 1} << "1000"
+                                 << "\\frac{12345.678 \\cdot 1000}{1 \\cdot 1000}";
+    QTest::newRow("no exponent form") << DigitRow{0.000123, 1} << "1000000"
+                                      << "\\frac{0.000123 \\cdot 1000000}{1 \\cdot 1000000}";
+    QTest::newRow("tiny in plain digits")
+        << DigitRow{1e-14, 1} << "100000000000000"
+        << "\\frac{0.00000000000001 \\cdot 100000000000000}{1 \\cdot 100000000000000}";
+    QTest::newRow("negative") << DigitRow{-0.5, 1} << "10" << "\\frac{-0.5 \\cdot 10}{1 \\cdot 10}";
+    QTest::newRow("decimal denominator") << DigitRow{3, 0.25} << "100"
+                                         << "\\frac{3 \\cdot 100}{0.25 \\cdot 100}";
+    QTest::newRow("constants kept") << DigitRow{0.5, 2, "p", "e"} << "10"
+                                    << "\\frac{0.5\\pi \\cdot 10}{2e \\cdot 10}";
+    QTest::newRow("lone constant") << DigitRow{1, 0.5, "p"} << "10"
+                                   << "\\frac{\\pi \\cdot 10}{0.5 \\cdot 10}";
+    QTest::newRow("variable kept") << DigitRow{0.5, 1, "", "", "x", 1} << "10"
+                                   << "\\frac{0.5 \\cdot 10}{1 \\cdot 10}  x";
+}
+
+void TestLatexFormatting::expansionLatex()
+{
+    QFETCH(DigitRow, d);
+    QFETCH(QString, scale);
+    QFETCH(QString, text);
+    const Digit digit = d.digit();
+    QCOMPARE(::expansionLatex(digit, exactDecimalText(*digit.z), exactDecimalText(digit.n), scale),
+             text);
+}
+
+void TestLatexFormatting::appendLatex_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("joined");
+
+    QTest::newRow("control word, letter") << "\\cdot" << "e" << "\\cdot e";
+    QTest::newRow("control word, digit") << "\\cdot" << "100" << "\\cdot100";
+    QTest::newRow("control word, control word") << "\\cdot" << "\\pi" << "\\cdot\\pi";
+    QTest::newRow("constant, constant letter") << "2\\pi" << "e" << "2\\pi e";
+    QTest::newRow("control word, bracket") << "\\cdot" << "\\left(-5\\right)" << "\\cdot\\left(-5\\right)";
+    QTest::newRow("space already") << "\\cdot " << "e" << "\\cdot e";
+    QTest::newRow("number, letter") << "2" << "e" << "2e";
+    QTest::newRow("group, letter") << "\\pi^{2}" << "e" << "\\pi^{2}e";
+    QTest::newRow("letters without backslash") << "ab" << "c" << "abc";
+    QTest::newRow("nothing before") << "" << "e" << "e";
+}
+
+void TestLatexFormatting::appendLatex()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, piece);
+    QFETCH(QString, joined);
+    ::appendLatex(text, piece);
+    QCOMPARE(text, joined);
 }
 
 void TestLatexFormatting::variableLatex_data()

@@ -2,28 +2,14 @@
 
 #include <QTest>
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <locale.h>
 #include <random>
 
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-// printf "%g" in the C locale, whatever the process locale is.
-QString cPercentG(double x)
-{
-    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    const locale_t previous = uselocale(c);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", x);
-    uselocale(previous);
-    freelocale(c);
-    return QString::fromLatin1(buffer);
-}
 
 } // namespace
 
@@ -36,9 +22,9 @@ private slots:
     void numberText();
     void shortestRoundTripText_data();
     void shortestRoundTripText();
-    void percentG_data();
-    void percentG();
-    void percentGMatchesCPrintf();
+    void exactDecimalText_data();
+    void exactDecimalText();
+    void neverZeroNorInfinity();
     void processLocaleDoesNotLeak();
 };
 
@@ -56,7 +42,9 @@ void TestNumberText::numberText_data()
     QTest::newRow("negative") << -0.5 << 10 << "-0.5";
     QTest::newRow("zero") << 0.0 << 10 << "0";
     QTest::newRow("negative zero") << -0.0 << 10 << "0";
-    QTest::newRow("rounds away to zero") << -1e-11 << 10 << "0";
+    QTest::newRow("below the last digit") << -1e-11 << 10 << "-1 \\cdot 10^{-11}";
+    QTest::newRow("just below the last digit") << 9.5e-11 << 10 << "9.5 \\cdot 10^{-11}";
+    QTest::newRow("rounds to the last digit") << 5e-11 << 10 << "5 \\cdot 10^{-11}";
     QTest::newRow("shortest digits, not binary") << 0.1 << 10 << "0.1";
     QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << 10 << "0.3";
     // Half to even on the shortest decimal form (2.675 is 2.67499999... in binary).
@@ -64,14 +52,22 @@ void TestNumberText::numberText_data()
     QTest::newRow("half even up") << 0.375 << 2 << "0.38";
     QTest::newRow("decimal half") << 2.675 << 2 << "2.68";
     QTest::newRow("above half") << 0.12501 << 2 << "0.13";
-    QTest::newRow("half at first digit") << 0.05 << 1 << "0";
+    QTest::newRow("half at first digit") << 0.15 << 1 << "0.2";
     QTest::newRow("carry into whole") << 9.9999999999999 << 10 << "10";
     QTest::newRow("carry adds a digit") << 999.99999999999 << 10 << "1000";
     QTest::newRow("zero fraction digits") << 2.5 << 0 << "2";
     QTest::newRow("zero fraction digits odd") << 3.5 << 0 << "4";
     QTest::newRow("tiny") << 1e-10 << 10 << "0.0000000001";
-    QTest::newRow("large") << 1e20 << 10 << "100000000000000000000";
-    QTest::newRow("large with digits") << 1.2345e21 << 10 << "1234500000000000000000";
+    QTest::newRow("beyond 10^12") << 1e13 << 10 << "10000000000000";
+    QTest::newRow("15 digits") << 123456789012345.0 << 10 << "123456789012345";
+    QTest::newRow("2^53 in full") << 0x1p53 << 10 << "9007199254740992";
+    QTest::newRow("beyond 2^53") << 0x1p53 + 2 << 10 << "9.00719925474099 \\cdot 10^{15}";
+    QTest::newRow("large") << 1e20 << 10 << "1 \\cdot 10^{20}";
+    QTest::newRow("large with digits") << 1.2345e20 << 10 << "1.2345 \\cdot 10^{20}";
+    QTest::newRow("negative large") << -1.2345e21 << 10 << "-1.2345 \\cdot 10^{21}";
+    // 9.999999999999999e-14: fifteen digits carry into the exponent.
+    QTest::newRow("binary noise rounded away") << 1e-11 / 100 << 10 << "1 \\cdot 10^{-13}";
+    QTest::newRow("half at first digit, below") << 0.05 << 1 << "5 \\cdot 10^{-2}";
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 10 << "NaN";
     QTest::newRow("+infinity") << infinity << 10 << "\\infty";
     QTest::newRow("-infinity") << -infinity << 10 << "-\\infty";
@@ -110,38 +106,47 @@ void TestNumberText::shortestRoundTripText()
     QCOMPARE(text.toDouble(), x);
 }
 
-void TestNumberText::percentG_data()
+void TestNumberText::exactDecimalText_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("half") << 0.5 << "0.5";
-    QTest::newRow("whole") << 100.0 << "100";
-    QTest::newRow("six digits") << 1234567.0 << "1.23457e+06";
-    QTest::newRow("small") << 0.0001234567 << "0.000123457";
-    QTest::newRow("smaller") << 0.00001 << "1e-05";
-    QTest::newRow("negative") << -2.5 << "-2.5";
-    QTest::newRow("infinity") << infinity << "inf";
+    QTest::newRow("whole") << 1000000.0 << "1000000";
+    QTest::newRow("decimal") << 12345.678 << "12345.678";
+    QTest::newRow("fifteen digits") << 0.123456789012345 << "0.123456789012345";
+    QTest::newRow("tiny, no exponent") << 1e-14 << "0.00000000000001";
+    QTest::newRow("large, no exponent") << 1.5e17 << "150000000000000000";
+    QTest::newRow("negative") << -0.000123 << "-0.000123";
+    QTest::newRow("zero") << 0.0 << "0";
 }
 
-void TestNumberText::percentG()
+void TestNumberText::exactDecimalText()
 {
     QFETCH(double, x);
     QFETCH(QString, text);
-    QCOMPARE(::percentG(x), text);
+    QCOMPARE(::exactDecimalText(x), text);
+    QCOMPARE(text.toDouble(), x);
 }
 
-void TestNumberText::percentGMatchesCPrintf()
+// Whatever its size, a finite nonzero value reads back close to itself: never
+// as 0 and never as infinity.
+void TestNumberText::neverZeroNorInfinity()
 {
     std::mt19937_64 random(20261214);
-    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-12, 12);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-300, 300);
     for (int i = 0; i < 20000; ++i) {
         const double x = mantissa(random) * std::pow(10.0, exponent(random));
-        QCOMPARE(::percentG(x), cPercentG(x));
+        QString text = ::numberText(x, 10);
+        QVERIFY2(text != QLatin1String("0") && !text.contains(QLatin1String("infty")),
+                 qPrintable(text));
+        const qsizetype times = text.indexOf(QLatin1String(" \\cdot 10^{"));
+        const double read = times < 0 ? text.toDouble()
+                                      : text.left(times).toDouble()
+                                            * std::pow(10.0, text.mid(times + 11).chopped(1).toInt());
+        // Ten fraction digits, or fifteen significant ones.
+        QVERIFY2(std::fabs(read - x) <= std::max(5e-11, 1e-14 * x), qPrintable(text));
     }
-    for (double x : {0.0, -0.0, 1.0, 999999.0, 999999.5, 9999995.0, 0.0001, 0.00009999995, 123456.5})
-        QCOMPARE(::percentG(x), cPercentG(x));
 }
 
 void TestNumberText::processLocaleDoesNotLeak()
@@ -152,7 +157,7 @@ void TestNumberText::processLocaleDoesNotLeak()
         std::snprintf(buffer, sizeof buffer, "%g", 0.5);
         QCOMPARE(QByteArray(buffer), QByteArray("0,5"));
     }
-    QCOMPARE(::percentG(0.5), QStringLiteral("0.5"));
+    QCOMPARE(::exactDecimalText(0.5), QStringLiteral("0.5"));
     QCOMPARE(::numberText(1234.5, 10), QStringLiteral("1234.5"));
     QCOMPARE(::shortestRoundTripText(0.5), QStringLiteral("0.5"));
 }
