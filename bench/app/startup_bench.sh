@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Time from process start to the first frame: ovra-app against a minimal Qt
 # Quick Controls window, offscreen, N runs each (after one warm-up run each),
-# medians and their ratio. Usage: startup_bench.sh BUILD_DIR [N]
+# medians and their ratio. With RECORDS, the app starts on a stored history
+# of that many records. Usage: startup_bench.sh BUILD_DIR [N] [RECORDS]
 set -euo pipefail
-build="${1:?usage: startup_bench.sh BUILD_DIR [N]}"
+build="${1:?usage: startup_bench.sh BUILD_DIR [N] [RECORDS]}"
 runs="${2:-15}"
+records="${3:-0}"
 app="$build/src/app/ovra-app"
 minimal="$build/bench/app/bench_minimal_window"
 
@@ -14,6 +16,7 @@ trap 'rm -rf "$home"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
 export XDG_RUNTIME_DIR="$home/runtime" QT_LOGGING_RULES="ovra.startup.info=true"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+[ "$records" -eq 0 ] || "$build/bench/history/bench_fill_history" "$records"
 
 # One run: prints milliseconds from launch to the first frame.
 measure() {
@@ -36,7 +39,7 @@ for ((i = 0; i < runs; i++)); do
 done
 app_median=$(printf '%s\n' "${app_times[@]}" | median)
 minimal_median=$(printf '%s\n' "${minimal_times[@]}" | median)
-echo "runs: $runs each"
+echo "runs: $runs each, stored history: $records records"
 echo "ovra-app       first frame, median: $app_median ms   (${app_times[*]})"
 echo "minimal window first frame, median: $minimal_median ms   (${minimal_times[*]})"
 awk -v a="$app_median" -v m="$minimal_median" 'BEGIN { printf "ratio app/minimal: %.2f (target <= 1.30)\n", a / m }'

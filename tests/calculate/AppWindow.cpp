@@ -2,13 +2,11 @@
 
 #include "AppSetup.h"
 #include "calculate/CalculateViewController.h"
-#include "preferences/PreferencesStore.h"
+#include "../preferences/StoreLocation.h"
 #include "solution/SolutionViewController.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -47,9 +45,8 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
 
 void AppWindow::prepareProcess(const QString &settingsFolder)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    keepStoredDataIn(settingsFolder);
     AppSetup::prepareApplication();
-    QSettings::setPath(PreferencesStore::format(), QSettings::UserScope, settingsFolder);
 }
 
 AppWindow::AppWindow()

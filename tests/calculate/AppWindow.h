@@ -17,7 +17,7 @@ class AppWindow
 {
 public:
     // Before the first window of the process: the app's own set-up, with the
-    // preferences store in the given folder.
+    // stored preferences and history in the given folder.
     static void prepareProcess(const QString &settingsFolder);
 
     AppWindow();
