@@ -14,20 +14,25 @@ void showSaveFailed()
     ViewManager::showToast(localizedText(QStringLiteral("storedDataNotSaved")));
 }
 
+void showDamaged(const QStringList &keptAt)
+{
+    Presenter::shared().showAlert(localizedText(QStringLiteral("storedDataDamagedTitle")),
+        localizedText(QStringLiteral("storedDataDamagedMessage")) + u'\n' + keptAt.join(u'\n'), {});
+}
+
 } // namespace
 
 void StorageNotices::start()
 {
     StorageProblems &problems = StorageProblems::shared();
-    if (!problems.damagedFiles().isEmpty()) {
-        Presenter::shared().showAlert(localizedText(QStringLiteral("storedDataDamagedTitle")),
-            localizedText(QStringLiteral("storedDataDamagedMessage")) + u'\n'
-                + problems.damagedFiles().join(u'\n'),
-            {});
-    }
+    if (!problems.damagedFiles().isEmpty())
+        showDamaged(problems.damagedFiles());
     if (problems.isFailingToSave())
         showSaveFailed();
-    // Queued: stores may fail to save on other threads.
+    // Damage can also come to light later, when the history's records are
+    // first read. Queued: stores may fail to save on other threads.
+    QObject::connect(&problems, &StorageProblems::damagedFileReported, QCoreApplication::instance(),
+        [](const QString &keptAt) { showDamaged({keptAt}); }, Qt::QueuedConnection);
     QObject::connect(&problems, &StorageProblems::saveFailed, QCoreApplication::instance(),
         &showSaveFailed, Qt::QueuedConnection);
 }

@@ -72,12 +72,35 @@ HistoryDatabase::Contents CalcManager::earlierHistory()
 
 void CalcManager::adopt(const HistoryDatabase::Contents &contents)
 {
+    m_recordsRead = contents.recordsRead;
     m_calculations = contents.calculations;
     m_positions = contents.positions;
+    m_positionsByLatex.clear();
     for (qsizetype i = 0; i < m_calculations.size(); ++i)
         m_positionsByLatex[m_calculations.at(i).latexString()].append(m_positions.at(i));
     m_currentCalculation = contents.currentCalculation;
     m_currentSelectedCalculation = contents.currentSelectedCalculation;
+}
+
+void CalcManager::readRecords()
+{
+    if (m_recordsRead)
+        return;
+    const auto read = m_database.readCalculations();
+    // Left untouched on disk when it cannot be read; this run keeps its
+    // changes in memory.
+    m_storedMatches = m_storedMatches && read;
+    HistoryDatabase::Contents contents = read.value_or(HistoryDatabase::Contents());
+    // Memory has held these since the start, and may be newer.
+    contents.currentCalculation = m_currentCalculation;
+    contents.currentSelectedCalculation = m_currentSelectedCalculation;
+    adopt(contents);
+}
+
+const QList<Calculation> &CalcManager::calculations()
+{
+    readRecords();
+    return m_calculations;
 }
 
 HistoryDatabase::Contents CalcManager::contents() const
@@ -87,6 +110,8 @@ HistoryDatabase::Contents CalcManager::contents() const
 
 bool CalcManager::save(const std::function<bool(HistoryDatabase &)> &change)
 {
+    if (!m_storedMatches)
+        readRecords(); // all of them are written
     const bool saved
         = m_storedMatches ? change(m_database) : m_database.storeEverything(contents());
     if (!saved && m_storedMatches)
@@ -133,11 +158,15 @@ bool CalcManager::setCurrentSelectedCalculation(const std::optional<Calculation>
 
 bool CalcManager::addCalculation(const Calculation &calculation, bool replaceExisting)
 {
+    // Seeding at every start finds the example without reading the records.
+    if (!replaceExisting
+        && (m_recordsRead ? indexOf(calculation.latexString()) >= 0
+                          : m_database.containsCalculation(calculation.latexString())))
+        return true;
+    readRecords();
     const qsizetype existing = indexOf(calculation.latexString());
     std::optional<qint64> replaced;
     if (existing >= 0) {
-        if (!replaceExisting)
-            return true;
         replaced = m_positions.takeAt(existing);
         forget(m_calculations.takeAt(existing).latexString(), *replaced);
     }
@@ -156,6 +185,7 @@ bool CalcManager::addCalculation(const Calculation &calculation, bool replaceExi
 
 bool CalcManager::removeCalculation(qsizetype index)
 {
+    readRecords();
     const qint64 position = m_positions.takeAt(index);
     forget(m_calculations.takeAt(index).latexString(), position);
     const bool saved = save(
@@ -169,6 +199,7 @@ bool CalcManager::swapCalculations(qsizetype i, qsizetype j)
     // The records trade places; the rows keep their positions and take each
     // other's contents, in one transaction: a half-done exchange would store
     // one record twice and lose the other.
+    readRecords();
     const qint64 positionI = m_positions.at(i);
     const qint64 positionJ = m_positions.at(j);
     const QString &latexI = m_calculations.at(i).latexString();
@@ -207,6 +238,7 @@ void CalcManager::forget(const QString &latexString, qint64 position)
 
 void CalcManager::clearCalculations()
 {
+    m_recordsRead = true;
     m_calculations.clear();
     m_positions.clear();
     m_positionsByLatex.clear();

@@ -32,7 +32,9 @@ public:
     // Launch order: load, version check, example record.
     static void prepareAtLaunch();
 
-    const QList<Calculation> &calculations() const { return m_calculations; }
+    // The records are read from the file when first asked for, so that a
+    // long history costs nothing at start-up.
+    const QList<Calculation> &calculations();
 
     // Snapshot of the calculate screen's inputs when it last disappeared.
     const std::optional<Calculation> &currentCalculation() const { return m_currentCalculation; }
@@ -65,6 +67,7 @@ private:
     // The stored history when there is none yet: that of an earlier version.
     static HistoryDatabase::Contents earlierHistory();
     void adopt(const HistoryDatabase::Contents &contents);
+    void readRecords();
     HistoryDatabase::Contents contents() const;
     // Writes one change, or everything when an earlier write failed.
     bool save(const std::function<bool(HistoryDatabase &)> &change);
@@ -86,4 +89,6 @@ private:
     std::optional<Calculation> m_currentSelectedCalculation;
     // The database holds what memory holds.
     bool m_storedMatches = true;
+    // False until the records are read from the file.
+    bool m_recordsRead = true;
 };

@@ -347,7 +347,7 @@ void HistoryDatabase::disconnect()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-HistoryDatabase::Loaded HistoryDatabase::load()
+HistoryDatabase::Loaded HistoryDatabase::load(bool records)
 {
     Loaded loaded;
     const QSqlDatabase db = database();
@@ -398,11 +398,12 @@ HistoryDatabase::Loaded HistoryDatabase::load()
         positions.insert(atEnd ? positions.size() : 0, position);
         calculations.insert(atEnd ? calculations.size() : 0, *calculation);
     };
-    if (query.exec(selectCalculations + QStringLiteral("ORDER BY position DESC"))) {
+    contents.recordsRead = records;
+    if (records && query.exec(selectCalculations + QStringLiteral("ORDER BY position DESC"))) {
         while (query.next())
             readRow(query, contents.positions, contents.calculations, true);
     }
-    if (query.lastError().isValid()) {
+    if (records && query.lastError().isValid()) {
         failed(query.lastError(), schemaIsOurs);
         if (loaded.failure == Failure::Access)
             return loaded;
@@ -456,13 +457,13 @@ std::optional<HistoryDatabase::Contents> HistoryDatabase::open(const Contents &i
 
     Loaded loaded;
     if (connect(false))
-        loaded = load();
+        loaded = load(false);
     else
         loaded.failure = Failure::Access;
     if (loaded.failure == Failure::Access && !isLock(loaded.errorCode)) {
         qWarning() << "Could not open the history" << m_filePath << "for writing:" << loaded.error;
         if (connect(true))
-            loaded = load();
+            loaded = load(false);
         m_writable = false;
     }
     if (loaded.failure == Failure::Access) {
@@ -472,15 +473,8 @@ std::optional<HistoryDatabase::Contents> HistoryDatabase::open(const Contents &i
         m_mayWrite = false;
         return std::nullopt;
     }
-    if (!loaded.whole) {
-        // SQLite refuses a file shorter than its header says, unless told to
-        // read what is there; this connection only reads.
-        QSqlQuery(database()).exec(QStringLiteral("PRAGMA writable_schema = ON"));
-        const Loaded salvaged = load();
-        if (salvaged.contents.calculations.size() > loaded.contents.calculations.size())
-            loaded.contents = salvaged.contents;
-        return replaceDamaged(loaded.contents);
-    }
+    if (!loaded.whole)
+        return replaceDamaged(salvage());
 
     if (m_writable) {
         QSqlQuery journal(database());
@@ -489,6 +483,40 @@ std::optional<HistoryDatabase::Contents> HistoryDatabase::open(const Contents &i
             journal.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     }
     return loaded.contents;
+}
+
+std::optional<HistoryDatabase::Contents> HistoryDatabase::readCalculations()
+{
+    const Loaded loaded = load(true);
+    if (loaded.failure == Failure::Access) {
+        qWarning() << "Could not read the history" << m_filePath << ":" << loaded.error
+                   << "; it is left as it is, and changes are not saved in this run";
+        m_mayWrite = false;
+        return std::nullopt;
+    }
+    if (!loaded.whole)
+        return replaceDamaged(salvage());
+    return loaded.contents;
+}
+
+bool HistoryDatabase::containsCalculation(const QString &latexString)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT 1 FROM Calculations WHERE _latexString = ? LIMIT 1"));
+    query.addBindValue(latexString);
+    return query.exec() && query.next();
+}
+
+HistoryDatabase::Contents HistoryDatabase::salvage()
+{
+    const Loaded plain = load(true);
+    // SQLite refuses a file shorter than its header says, unless told to read
+    // what is there; this connection only reads.
+    QSqlQuery(database()).exec(QStringLiteral("PRAGMA writable_schema = ON"));
+    const Loaded lenient = load(true);
+    return lenient.contents.calculations.size() > plain.contents.calculations.size()
+        ? lenient.contents
+        : plain.contents;
 }
 
 HistoryDatabase::Contents HistoryDatabase::replaceDamaged(const Contents &salvaged)

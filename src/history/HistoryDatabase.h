@@ -28,6 +28,8 @@ public:
         QList<qint64> positions; // of each record, falling
         std::optional<Calculation> currentCalculation;
         std::optional<Calculation> currentSelectedCalculation;
+        // False when the records were not read yet (readCalculations()).
+        bool recordsRead = true;
     };
 
     enum class Single { CurrentCalculation, CurrentSelectedCalculation };
@@ -35,12 +37,20 @@ public:
     explicit HistoryDatabase(QString filePath);
     ~HistoryDatabase();
 
-    // Reads the file; an absent one is created holding `initial`. A file that
-    // cannot be read whole is copied aside (with its WAL) under a dated name
-    // and replaced by one holding everything that could be read; the copy is
-    // reported to StorageProblems. None when the file exists but cannot be
-    // read at all: it is left alone, and every write is refused.
+    // Opens the file; an absent one is created holding `initial`. Of a file
+    // whose structure checks whole, only the current and selected records
+    // are read, which is quick however long the history; a file that is not
+    // copied aside (with its WAL) under a dated name and replaced by one
+    // holding every record that could be read, and the copy is reported to
+    // StorageProblems. None when the file exists but cannot be read at all:
+    // it is left alone, and every write is refused.
     std::optional<Contents> open(const Contents &initial);
+    // The records themselves, after open(). A record that does not read
+    // whole is damage, handled as in open(). None when the file cannot be
+    // read any more; it is then left alone.
+    std::optional<Contents> readCalculations();
+    // Some stored record has this LaTeX text (without reading the records).
+    bool containsCalculation(const QString &latexString);
 
     bool addCalculation(qint64 position, const Calculation &calculation,
         std::optional<qint64> replacedPosition);
@@ -66,7 +76,9 @@ private:
     bool connect(bool readOnlySnapshot);
     void disconnect();
     QSqlDatabase database() const;
-    Loaded load();
+    Loaded load(bool records);
+    // Everything readable of a damaged file.
+    Contents salvage();
     Contents replaceDamaged(const Contents &salvaged);
     bool transaction(const std::function<bool()> &work);
     bool exec(QSqlQuery &query);
