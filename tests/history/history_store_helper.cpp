@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -75,8 +76,10 @@ void dump(const QJsonArray &saved)
 
 bool dropToNobody()
 {
-    // Root may write anywhere; the tests need someone who may not.
-    return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+    // Root may write anywhere; the tests need someone who may not. Leak
+    // checkers attach to the process at exit, which it must still allow.
+    return geteuid() != 0
+        || (setgid(65534) == 0 && setuid(65534) == 0 && prctl(PR_SET_DUMPABLE, 1, 0, 0, 0) == 0);
 }
 
 } // namespace
