@@ -74,7 +74,8 @@ int runWithHistoryOf(int length, int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Percent"));
     if (!prefill(length))
         return 1;
-    CalcManager::shared();
+    // The records are read when first asked for; not while timing.
+    CalcManager::shared().calculations();
 
     const std::string suffix = "/history:" + std::to_string(length);
     using Benchmark = void (*)(benchmark::State &);
