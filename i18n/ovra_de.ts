@@ -418,5 +418,20 @@
         <extracomment>tooManyInputValues</extracomment>
         <translation>Lass eines der drei Felder leer: Das ist der gesuchte Wert.</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>Einige gespeicherte Daten waren beschädigt</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>Ein Teil deines gespeicherten Verlaufs oder deiner Einstellungen konnte nicht gelesen werden. Alles Lesbare wurde behalten. Die beschädigte Datei liegt hier:</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>Deine Änderungen konnten auf diesem Gerät nicht gespeichert werden. Sie werden mit deiner nächsten Änderung gespeichert.</translation>
+    </message>
 </context>
 </TS>

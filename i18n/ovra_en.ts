@@ -418,5 +418,20 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>The picture could not be saved there.</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>Some saved data was damaged</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>Part of your saved history or settings could not be read. Everything that could be read has been kept. The damaged file is kept here:</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>Your changes could not be saved on this device. They will be saved with your next change.</translation>
+    </message>
 </context>
 </TS>

@@ -418,5 +418,20 @@
         <extracomment>tooManyInputValues</extracomment>
         <translation>Deja vacío uno de los tres campos: es el valor que se busca.</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>Algunos datos guardados estaban dañados</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>No se ha podido leer parte de tu historial o de tus ajustes guardados. Se ha conservado todo lo que se pudo leer. El archivo dañado se guarda aquí:</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>No se han podido guardar tus cambios en este dispositivo. Se guardarán con tu próximo cambio.</translation>
+    </message>
 </context>
 </TS>

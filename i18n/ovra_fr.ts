@@ -418,5 +418,20 @@
         <extracomment>tooManyInputValues</extracomment>
         <translation>Veuillez laisser l’un des trois champs vide : c’est la valeur à trouver.</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>Certaines données enregistrées étaient endommagées</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>Une partie de votre historique ou de vos réglages enregistrés n’a pas pu être lue. Tout ce qui était lisible a été conservé. Le fichier endommagé se trouve ici :</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>Vos modifications n’ont pas pu être enregistrées sur cet appareil. Elles le seront lors de votre prochaine modification.</translation>
+    </message>
 </context>
 </TS>

@@ -418,5 +418,20 @@
         <extracomment>tooManyInputValues</extracomment>
         <translation>तीनों में से एक मान खाली छोड़ें: वही ज्ञात करना है।</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>कुछ सहेजा गया डेटा खराब हो गया था</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>आपके सहेजे गए इतिहास या सेटिंग का कुछ हिस्सा पढ़ा नहीं जा सका। जो कुछ पढ़ा जा सका, वह सब रखा गया है। खराब फ़ाइल यहाँ रखी गई है:</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>आपके बदलाव इस डिवाइस पर सहेजे नहीं जा सके। वे आपके अगले बदलाव के साथ सहेजे जाएँगे।</translation>
+    </message>
 </context>
 </TS>

@@ -418,5 +418,20 @@
         <extracomment>tooManyInputValues</extracomment>
         <translation>Kosongkan salah satu dari tiga kolom: itulah nilai yang dicari.</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>Sebagian data tersimpan rusak</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>Sebagian riwayat atau pengaturan yang tersimpan tidak dapat dibaca. Semua yang dapat dibaca tetap disimpan. File yang rusak disimpan di sini:</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>Perubahan Anda tidak dapat disimpan di perangkat ini. Perubahan akan disimpan bersama perubahan Anda berikutnya.</translation>
+    </message>
 </context>
 </TS>

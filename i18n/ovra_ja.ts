@@ -418,5 +418,20 @@
         <extracomment>tooManyInputValues</extracomment>
         <translation>3つの欄のうち1つを空けてください。そこが求める値になります。</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>保存データの一部が壊れていました</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>保存された履歴または設定の一部を読み込めませんでした。読み込めた内容はすべて残してあります。壊れたファイルの保存場所：</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>変更をこの端末に保存できませんでした。次に変更したときに保存されます。</translation>
+    </message>
 </context>
 </TS>

@@ -418,5 +418,20 @@
         <extracomment>tooManyInputValues</extracomment>
         <translation>세 칸 중 하나는 비워 두세요. 그 칸이 구할 값입니다.</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>저장된 데이터 일부가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>저장된 기록이나 설정의 일부를 읽을 수 없었습니다. 읽을 수 있는 내용은 모두 보존했습니다. 손상된 파일은 여기에 있습니다:</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>변경 사항을 이 기기에 저장할 수 없었습니다. 다음 변경 때 함께 저장됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -418,5 +418,20 @@
         <extracomment>tooManyInputValues</extracomment>
         <translation>Deixe um dos três campos vazio: é o valor a encontrar.</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>Alguns dados salvos estavam danificados</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>Não foi possível ler parte do seu histórico ou das suas configurações salvas. Tudo o que pôde ser lido foi mantido. O arquivo danificado está guardado aqui:</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>Não foi possível salvar suas alterações neste dispositivo. Elas serão salvas na sua próxima alteração.</translation>
+    </message>
 </context>
 </TS>

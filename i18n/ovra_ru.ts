@@ -418,5 +418,20 @@
         <extracomment>tooManyInputValues</extracomment>
         <translation>Оставьте одно из трёх полей пустым: это искомое значение.</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>Часть сохранённых данных повреждена</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>Часть сохранённой истории или настроек не удалось прочитать. Всё, что удалось прочитать, сохранено. Повреждённый файл находится здесь:</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>Не удалось сохранить изменения на этом устройстве. Они будут сохранены при следующем изменении.</translation>
+    </message>
 </context>
 </TS>

@@ -418,5 +418,20 @@
         <extracomment>tooManyInputValues</extracomment>
         <translation>请将三个值中的一个留空：它就是要求的值。</translation>
     </message>
+    <message>
+        <source>storedDataDamagedTitle</source>
+        <extracomment>Alert title: stored history or settings were found damaged at start-up</extracomment>
+        <translation>部分已保存的数据已损坏</translation>
+    </message>
+    <message>
+        <source>storedDataDamagedMessage</source>
+        <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
+        <translation>部分已保存的历史记录或设置无法读取。所有可读取的内容都已保留。损坏的文件保存在这里：</translation>
+    </message>
+    <message>
+        <source>storedDataNotSaved</source>
+        <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
+        <translation>你的更改无法保存到此设备。它们将在你下次更改时一并保存。</translation>
+    </message>
 </context>
 </TS>

@@ -5,10 +5,12 @@
 #   - the time from process start to the first frame, and
 #   - the peak memory (maximum resident set size, from the OS through
 #     /usr/bin/time) of a start that draws the window into a PNG and exits.
-# Usage: startup_bench.sh BUILD_DIR [N]
+# With RECORDS, the app starts on a stored history of that many records.
+# Usage: startup_bench.sh BUILD_DIR [N] [RECORDS]
 set -euo pipefail
-build="${1:?usage: startup_bench.sh BUILD_DIR [N]}"
+build="${1:?usage: startup_bench.sh BUILD_DIR [N] [RECORDS]}"
 runs="${2:-15}"
+records="${3:-0}"
 app="$build/src/app/ovra-app"
 minimal="$build/bench/app/bench_minimal_window"
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
@@ -21,6 +23,7 @@ export XDG_RUNTIME_DIR="$home/runtime" QT_LOGGING_RULES="ovra.startup.info=true"
 # Nothing is fetched: a configuration address in the caller's environment is ignored.
 export OVRA_REMOTE_CONFIG_URL=
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+[ "$records" -eq 0 ] || "$build/bench/history/bench_fill_history" "$records"
 
 # One run of a program that takes --screenshot: prints "MILLISECONDS KILOBYTES",
 # the time from launch to the first frame and the peak resident memory.
@@ -49,7 +52,7 @@ app_time=$(printf '%s\n' "${app_times[@]}" | median)
 minimal_time=$(printf '%s\n' "${minimal_times[@]}" | median)
 app_peak=$(printf '%s\n' "${app_peaks[@]}" | median)
 minimal_peak=$(printf '%s\n' "${minimal_peaks[@]}" | median)
-echo "runs: $runs each"
+echo "runs: $runs each, stored history: $records records"
 echo "ovra-app       first frame, median: $app_time ms   (${app_times[*]})"
 echo "minimal window first frame, median: $minimal_time ms   (${minimal_times[*]})"
 echo "ovra-app       peak memory, median: $app_peak kB   (${app_peaks[*]})"

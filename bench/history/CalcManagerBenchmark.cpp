@@ -1,13 +1,16 @@
-// addCalculation on histories of several lengths. The history store is one
-// per process, so each length runs in a child process with a store of its own.
+// addCalculation on stored histories of 1,000, 10,000 and 100,000 records.
+// The history store is one per process, so each length runs in a child
+// process with a store of its own. Compare the CPU times per add between the
+// lengths (medians of the repetitions): each add is one SQLite transaction,
+// so they should stay flat.
 
 #include "history/CalcManager.h"
-#include "preferences/PreferencesStore.h"
+#include "history/HistoryDatabase.h"
+#include "preferences/StoreFiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -24,13 +27,14 @@ Calculation problem(qint64 number)
         {}, {{QStringLiteral("appKey"), QStringLiteral("KZ")}});
 }
 
-void prefill(const QString &folder, int length)
+bool prefill(int length)
 {
-    QVariantList history;
-    for (int i = 0; i < length; ++i)
-        history.append(problem(i).dictionaryRepresentation());
-    QSettings raw(folder + QStringLiteral("/OvraBench/Percent.prefs"), PreferencesStore::format());
-    raw.setValue(QStringLiteral("Calculations"), history);
+    HistoryDatabase::Contents contents;
+    for (int i = length; i > 0; --i) {
+        contents.calculations.append(problem(i));
+        contents.positions.append(i);
+    }
+    return bool(HistoryDatabase(StoreFiles::historyDatabase()).open(contents));
 }
 
 // A new problem each time; it is taken out again untimed, so the history
@@ -38,9 +42,10 @@ void prefill(const QString &folder, int length)
 void addNewProblem(benchmark::State &state)
 {
     CalcManager &manager = CalcManager::shared();
-    qint64 next = 1'000'000;
+    qint64 next = 10'000'000;
     for (auto _ : state) {
-        manager.addCalculation(problem(next++), true);
+        if (!manager.addCalculation(problem(next++), true))
+            state.SkipWithError("not stored");
         state.PauseTiming();
         manager.removeCalculation(0);
         state.ResumeTiming();
@@ -48,31 +53,40 @@ void addNewProblem(benchmark::State &state)
     state.counters["length"] = double(manager.calculations().size());
 }
 
-// The same problem again: found, removed and put back on top.
-void addSameProblemAgain(benchmark::State &state)
+// The oldest problem again: found, removed and put back on top.
+void addOldestProblemAgain(benchmark::State &state)
 {
     CalcManager &manager = CalcManager::shared();
-    const Calculation last = manager.calculations().last();
-    for (auto _ : state)
-        manager.addCalculation(last, true);
+    for (auto _ : state) {
+        if (!manager.addCalculation(manager.calculations().last(), true))
+            state.SkipWithError("not stored");
+    }
 }
 
 int runWithHistoryOf(int length, int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
-    QStandardPaths::setTestModeEnabled(true);
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
     QCoreApplication::setOrganizationName(QStringLiteral("OvraBench"));
     QCoreApplication::setApplicationName(QStringLiteral("Percent"));
-    QSettings::setPath(PreferencesStore::format(), QSettings::UserScope, folder.path());
-    prefill(folder.path(), length);
-    CalcManager::shared();
+    if (!prefill(length))
+        return 1;
+    // The records are read when first asked for; not while timing.
+    CalcManager::shared().calculations();
 
     const std::string suffix = "/history:" + std::to_string(length);
-    benchmark::RegisterBenchmark(("addCalculation_new" + suffix).c_str(), addNewProblem)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("addCalculation_again" + suffix).c_str(), addSameProblemAgain)
-        ->Unit(benchmark::kMillisecond);
+    using Benchmark = void (*)(benchmark::State &);
+    for (const auto &[name, function] :
+        {std::pair<std::string, Benchmark>{"addCalculation_new", addNewProblem},
+            std::pair<std::string, Benchmark>{"addCalculation_oldestAgain", addOldestProblemAgain}}) {
+        benchmark::RegisterBenchmark((name + suffix).c_str(), function)
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -83,7 +97,7 @@ int runWithHistoryOf(int length, int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    for (int length : {1000, 5000, 10000}) {
+    for (int length : {1'000, 10'000, 100'000}) {
         const pid_t child = fork();
         if (child == 0)
             _exit(runWithHistoryOf(length, argc, argv));

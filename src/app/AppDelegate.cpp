@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "StorageNotices.h"
 #include "analytics/AnalyticsLogger.h"
 #include "history/CalcManager.h"
 #include "preferences/PreferencesStore.h"
@@ -43,6 +44,8 @@ bool AppDelegate::didFinishLaunching(QQmlApplicationEngine &engine)
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constLast());
     if (!m_window)
         qFatal("The main window did not load");
+
+    StorageNotices::start();
 
     // Onboarding and the privacy prompt are presented here when not yet completed.
 

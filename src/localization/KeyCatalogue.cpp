@@ -176,6 +176,12 @@ constexpr const char *keys[] = {
     QT_TRANSLATE_NOOP("Ovra", "Copy"),
     //: Share choices: the picture could not be written to the chosen file
     QT_TRANSLATE_NOOP("Ovra", "The picture could not be saved there."),
+    //: Alert title: stored history or settings were found damaged at start-up
+    QT_TRANSLATE_NOOP("Ovra", "storedDataDamagedTitle"),
+    //: Alert message: what was kept of damaged stored data; the damaged files' paths follow it, one per line
+    QT_TRANSLATE_NOOP("Ovra", "storedDataDamagedMessage"),
+    //: Toast: a change could not be written to the device; it is tried again with the next change
+    QT_TRANSLATE_NOOP("Ovra", "storedDataNotSaved"),
 };
 
 } // namespace

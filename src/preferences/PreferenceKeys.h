@@ -2,8 +2,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -17,8 +15,9 @@ struct PreferenceKey
     T defaultValue{};
 };
 
-// Every key the app keeps between launches. Each owner reads and writes
-// only its own keys.
+// Every key the app keeps in its preferences. Each owner reads and writes
+// only its own keys. The history itself ("Calculations", "CurrentCalculation",
+// "CurrentSelectedCalculation") lives in the history database.
 namespace PreferenceKeys {
 
 // Launch: date and time of the first launch, written once.
@@ -46,17 +45,6 @@ inline const PreferenceKey<std::optional<qint64>> counterForRating{
 
 // Rating: the prompt has been handled.
 inline const PreferenceKey<bool> isRatingAlreadyDone{QStringLiteral("isRatingAlreadyDone"), false};
-
-// History: the stored calculations, newest first, one dictionary each.
-inline const PreferenceKey<QVariantList> calculations{QStringLiteral("Calculations"), {}};
-
-// History: the calculate screen's input snapshot; absent when there is none.
-inline const PreferenceKey<std::optional<QVariantMap>> currentCalculation{
-    QStringLiteral("CurrentCalculation")};
-
-// History: the record picked in the history screen; absent when there is none.
-inline const PreferenceKey<std::optional<QVariantMap>> currentSelectedCalculation{
-    QStringLiteral("CurrentSelectedCalculation")};
 
 // History: layout version of the stored history; lower than the current one
 // wipes it at launch.

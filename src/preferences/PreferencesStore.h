@@ -6,8 +6,11 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
 #include <optional>
-#include <type_traits>
+
+class QTemporaryDir;
 
 namespace PreferenceValue {
 
@@ -26,8 +29,9 @@ struct Stored<std::optional<T>>
 template <typename T>
 using StoredType = typename Stored<T>::Type;
 
-// A stored value as T, or none when it is absent or of another type. Only
-// the property-list types of the keys are supported.
+// A stored value as T, or none when it is absent or of another type. An INI
+// file keeps every value as text: "true"/"false" read as booleans, decimal
+// digits as integers, ISO 8601 dates as dates.
 template <typename T>
 std::optional<T> read(const QVariant &stored);
 
@@ -39,28 +43,35 @@ template <>
 std::optional<QDateTime> read<QDateTime>(const QVariant &stored);
 template <>
 std::optional<QString> read<QString>(const QVariant &stored);
+
+// The value as it is handed to QSettings: dates as ISO 8601 text in UTC, so
+// the file holds no QDataStream values.
+template <typename T>
+QVariant write(const T &value)
+{
+    return QVariant::fromValue(value);
+}
 template <>
-std::optional<QVariantList> read<QVariantList>(const QVariant &stored);
-template <>
-std::optional<QVariantMap> read<QVariantMap>(const QVariant &stored);
+QVariant write<QDateTime>(const QDateTime &value);
 
 } // namespace PreferenceValue
 
-// The app's key-value store for everything kept between launches, on the
-// user-scope QSettings of the application (organization and application
-// name, in the folder QSettings::setPath gives format(); every process that
-// uses the same names and folder shares the store). Every write and removal
-// is synced to disk at once; QSettings writes the file through QSaveFile, so
-// a process killed mid-write leaves the previous file in place. Safe to use
-// from any thread.
+// The app's key-value store for what it keeps between launches besides the
+// history: an INI file where QSettings keeps the application's settings
+// (StoreFiles::preferencesFile()). Before QSettings first reads the file, a
+// file it could not read whole or safely is copied aside under a dated name
+// and cut down to its readable lines; the preferences file of earlier
+// versions is carried over once. Every write and removal is synced at once
+// (QSettings writes through QSaveFile, so a process killed mid-write leaves
+// the previous file). A write that fails answers false, is reported to
+// StorageProblems, stays in memory and is written again with the next write.
+// Safe to use from any thread.
 class PreferencesStore
 {
 public:
     static PreferencesStore &standard();
 
-    // The file format (see PreferencesFile): booleans, integers and dates
-    // read back as what was written, and a long history is written quickly.
-    static QSettings::Format format();
+    const QString &fileName() const { return m_fileName; }
 
     template <typename T>
     T value(const PreferenceKey<T> &key) const
@@ -71,10 +82,11 @@ public:
         return key.defaultValue;
     }
 
+    // False when the file could not be written (the value is kept in memory).
     template <typename T>
-    void setValue(const PreferenceKey<T> &key, const PreferenceValue::StoredType<T> &value)
+    bool setValue(const PreferenceKey<T> &key, const PreferenceValue::StoredType<T> &value)
     {
-        store(key.name, QVariant::fromValue(value));
+        return store(key.name, PreferenceValue::write(value));
     }
 
     template <typename T>
@@ -84,23 +96,37 @@ public:
     }
 
     template <typename T>
-    void remove(const PreferenceKey<T> &key)
+    bool remove(const PreferenceKey<T> &key)
     {
-        removeName(key.name);
+        return removeName(key.name);
     }
 
     PreferencesStore(const PreferencesStore &) = delete;
     PreferencesStore &operator=(const PreferencesStore &) = delete;
+    ~PreferencesStore();
 
 private:
     PreferencesStore();
 
+    // Leaves the file as QSettings can read it whole; false when that would
+    // have meant writing over a damaged file that could not be copied.
+    bool setAsideDamage();
+    void readFrom(const QString &fileName);
+    void moveLegacyValues();
+
     QVariant storedValue(const QString &name) const;
     bool containsName(const QString &name) const;
-    void store(const QString &name, const QVariant &value);
-    void removeName(const QString &name);
-    void syncToDisk();
+    bool store(const QString &name, const QVariant &value);
+    bool removeName(const QString &name);
+    // Applies the change and syncs; answers whether the file holds it now.
+    bool write(const std::function<void(QSettings &)> &change);
 
     mutable QMutex m_mutex;
-    QSettings m_settings;
+    const QString m_fileName;
+    // A damaged file that could not be copied aside is left alone: the
+    // store then works on a scratch copy of its readable lines, and every
+    // write counts as failed.
+    std::unique_ptr<QTemporaryDir> m_scratch;
+    std::unique_ptr<QSettings> m_settings;
+    bool m_lastWriteFailed = false;
 };

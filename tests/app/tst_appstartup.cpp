@@ -7,13 +7,12 @@
 #include "calculate/IsCalculating.h"
 #include "history/CalcManager.h"
 #include "preferences/PreferencesStore.h"
+#include "../preferences/StoreLocation.h"
 
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,8 +66,7 @@ private slots:
     void initTestCase()
     {
         // A fresh installation: empty preferences, analytics in the test data folder.
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(PreferencesStore::format(), QSettings::UserScope, m_preferencesFolder.path());
+        keepStoredDataIn(m_preferencesFolder.path());
         AppSetup::prepareApplication();
         QFile::remove(AnalyticsLogger::defaultFilePath());
 

@@ -2,13 +2,11 @@
 
 #include "AppSetup.h"
 #include "calculate/CalculateViewController.h"
-#include "preferences/PreferencesStore.h"
+#include "../preferences/StoreLocation.h"
 #include "solution/SolutionViewController.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -47,8 +45,7 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
 
 void AppWindow::prepareProcess(const QString &settingsFolder, const QString &language)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(PreferencesStore::format(), QSettings::UserScope, settingsFolder);
+    keepStoredDataIn(settingsFolder);
     AppSetup::prepareApplication(language);
 }
 

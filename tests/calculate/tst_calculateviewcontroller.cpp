@@ -14,11 +14,9 @@
 #include "platform/NotificationCenter.h"
 #include "solution/SolutionViewController.h"
 
-#include "preferences/PreferencesStore.h"
+#include "../preferences/StoreLocation.h"
 
-#include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,10 +68,9 @@ private:
 void TestCalculateViewController::initTestCase()
 {
     QVERIFY(settingsFolder.isValid());
-    QStandardPaths::setTestModeEnabled(true);
+    keepStoredDataIn(settingsFolder.path());
     QCoreApplication::setOrganizationName(QStringLiteral("OvraTest"));
     QCoreApplication::setApplicationName(QStringLiteral("CalculateScreen"));
-    QSettings::setPath(PreferencesStore::format(), QSettings::UserScope, settingsFolder.path());
     installTranslation(QStringLiteral("en"));
     AnalyticsLogger::setSink(events);
 }

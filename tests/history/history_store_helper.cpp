@@ -1,38 +1,36 @@
-// Second process for the history tests. Opens the store in the folder given
-// as the first argument and runs the commands that follow, in order:
+// Second process for the history tests: a start of the app, as far as the
+// stores can tell. Opens the stores in the folder given as the first argument
+// and runs the commands that follow, in order:
+//   nobody                 (first) runs as a user who may not write root's files
+//   limit BYTES            no file may grow beyond BYTES from here on (0: no limit)
 //   launch                 the launch preparation
 //   add LATEX PARTTEXT     a calculated problem (replacing an equal one)
 //   remove I | swap I J | clear
 //   select I | unselect    the record picked in the history
 //   current TEXT | nocurrent   the calculate screen's snapshot
-//   dump                   prints the loaded and stored state as JSON
-//   loop                   prints "ready", then changes the history forever
+//   dump                   prints the state in memory as one line of JSON
+//   loop RUN               changes the history for ever, printing "op N"
+//                          after each change is stored (see HistoryWriter.h)
 
+#include "HistoryWriter.h"
 #include "history/CalcManager.h"
-#include "localization/LocalizedText.h"
 #include "preferences/PreferencesStore.h"
+#include "preferences/StorageProblems.h"
+#include "../preferences/FileSizeLimit.h"
 #include "../preferences/StoreLocation.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 
 #include <cstdio>
+#include <memory>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
-
-Calculation::InputParameters partInput(const QString &text)
-{
-    return {{localizedText(QStringLiteral("UIKZpart")), text}};
-}
-
-Calculation problem(const QString &latex, const QString &partText)
-{
-    return Calculation(
-        latex, partInput(partText), {}, {{QStringLiteral("appKey"), QStringLiteral("KZ")}});
-}
 
 QJsonValue json(const std::optional<Calculation> &calculation)
 {
@@ -41,7 +39,7 @@ QJsonValue json(const std::optional<Calculation> &calculation)
     return QJsonObject::fromVariantMap(calculation->dictionaryRepresentation());
 }
 
-void dump()
+void dump(const QJsonArray &saved)
 {
     CalcManager &manager = CalcManager::shared();
     QJsonArray calculations;
@@ -49,37 +47,39 @@ void dump()
         calculations.append(QJsonObject::fromVariantMap(calculation.dictionaryRepresentation()));
 
     const PreferencesStore &store = PreferencesStore::standard();
-    const QSettings settings(PreferencesStore::format(), QSettings::UserScope,
-        QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    QJsonObject out{
+    const StorageProblems &problems = StorageProblems::shared();
+    const QJsonObject out{
         {QStringLiteral("calculations"), calculations},
         {QStringLiteral("current"), json(manager.currentCalculation())},
         {QStringLiteral("selected"), json(manager.currentSelectedCalculation())},
-        {QStringLiteral("storedKeys"), QJsonArray::fromStringList(settings.allKeys())},
         {QStringLiteral("storedVersion"),
             store.contains(PreferenceKeys::lastHistoryDataBaseVersion)
                 ? QJsonValue(double(store.value(PreferenceKeys::lastHistoryDataBaseVersion)))
                 : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("status"), int(settings.status())},
+        {QStringLiteral("damagedFiles"), QJsonArray::fromStringList(problems.damagedFiles())},
+        {QStringLiteral("failingToSave"), problems.isFailingToSave()},
+        {QStringLiteral("saved"), saved},
     };
-    std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::puts(QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
 }
 
-[[noreturn]] void changeForever()
+[[noreturn]] void changeForever(const QString &run)
 {
     CalcManager &manager = CalcManager::shared();
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
-    for (qint64 i = 0;; ++i) {
-        const QString text = QString::number(i);
-        // New problems only: earlier writers' records stay as they are.
-        manager.addCalculation(
-            problem(QStringLiteral("\\frac{%1}{?}").arg(manager.calculations().size()), text),
-            true);
-        if (i % 3 == 0)
-            manager.swapCalculations(0, manager.calculations().size() - 1);
-        manager.setCurrentCalculation(Calculation({}, partInput(text), {}, {}));
+    const HistoryWriter writer(run);
+    for (qint64 op = 1;; ++op) {
+        writer.step(manager, op);
+        std::printf("op %lld\n", op);
+        std::fflush(stdout);
     }
+}
+
+bool dropToNobody()
+{
+    // Root may write anywhere; the tests need someone who may not. Leak
+    // checkers attach to the process at exit, which it must still allow.
+    return geteuid() != 0
+        || (setgid(65534) == 0 && setuid(65534) == 0 && prctl(PR_SET_DUMPABLE, 1, 0, 0, 0) == 0);
 }
 
 } // namespace
@@ -93,34 +93,48 @@ int main(int argc, char *argv[])
     useStoreIn(args.takeFirst());
 
     const auto next = [&args]() { return args.isEmpty() ? QString() : args.takeFirst(); };
+    std::unique_ptr<FileSizeLimit> limit;
+    QJsonArray saved;
     while (!args.isEmpty()) {
         const QString command = next();
+        if (command == u"nobody") {
+            if (!dropToNobody())
+                return 3;
+            continue;
+        }
+        if (command == u"limit") {
+            const qint64 bytes = next().toLongLong();
+            limit.reset();
+            if (bytes > 0 && !(limit = std::make_unique<FileSizeLimit>(bytes))->isSet())
+                return 3;
+            continue;
+        }
         CalcManager &manager = CalcManager::shared();
         if (command == u"launch") {
             CalcManager::prepareAtLaunch();
         } else if (command == u"add") {
             const QString latex = next();
-            manager.addCalculation(problem(latex, next()), true);
+            saved.append(manager.addCalculation(HistoryWriter::problem(latex, next()), true));
         } else if (command == u"remove") {
-            manager.removeCalculation(next().toLongLong());
+            saved.append(manager.removeCalculation(next().toLongLong()));
         } else if (command == u"swap") {
             const qsizetype i = next().toLongLong();
-            manager.swapCalculations(i, next().toLongLong());
+            saved.append(manager.swapCalculations(i, next().toLongLong()));
         } else if (command == u"clear") {
-            manager.removeAllCalculations();
+            saved.append(manager.removeAllCalculations());
         } else if (command == u"select") {
-            manager.setCurrentCalculation(std::nullopt);
-            manager.setCurrentSelectedCalculation(manager.calculations().at(next().toLongLong()));
+            saved.append(manager.setCurrentCalculation(std::nullopt));
+            saved.append(manager.setCurrentSelectedCalculation(manager.calculations().at(next().toLongLong())));
         } else if (command == u"unselect") {
-            manager.setCurrentSelectedCalculation(std::nullopt);
+            saved.append(manager.setCurrentSelectedCalculation(std::nullopt));
         } else if (command == u"current") {
-            manager.setCurrentCalculation(Calculation({}, partInput(next()), {}, {}));
+            saved.append(manager.setCurrentCalculation(HistoryWriter::snapshot(next())));
         } else if (command == u"nocurrent") {
-            manager.setCurrentCalculation(std::nullopt);
+            saved.append(manager.setCurrentCalculation(std::nullopt));
         } else if (command == u"dump") {
-            dump();
+            dump(saved);
         } else if (command == u"loop") {
-            changeForever();
+            changeForever(next());
         } else {
             std::fprintf(stderr, "unknown command %s\n", qPrintable(command));
             return 2;

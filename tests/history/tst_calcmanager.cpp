@@ -1,7 +1,13 @@
 #include "HistoryProcess.h"
 #include "engine/output/LatexFormatting.h"
 #include "history/CalcManager.h"
+#include "../preferences/LegacyFileWriter.h"
 #include "../preferences/StoreLocation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -45,13 +51,25 @@ QJsonObject storedExample()
         {}, appKey));
 }
 
-// Writes values into the store of `folder` the way an earlier version (or a
-// damaged file) left them.
-void storeRaw(const QString &folder, const QVariantMap &values)
+// Leaves the preferences file of an earlier version in `folder`, holding
+// `values` (the history among them).
+void storeEarlier(const QString &folder, const QByteArray &bytes)
 {
-    QSettings raw(storeFileIn(folder), PreferencesStore::format());
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        raw.setValue(it.key(), it.value());
+    const QString path = legacyStoreFileIn(folder);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void storeEarlier(const QString &folder, const QVariantMap &values)
+{
+    storeEarlier(folder, LegacyFileWriter::encode(values));
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
 } // namespace
@@ -81,6 +99,8 @@ private slots:
     void damagedRecordsLoadKeyByKey();
     void damagedHistoryListLoadsItsRecords_data();
     void damagedHistoryListLoadsItsRecords();
+    void earlierFileMovesOnceAndIsKept();
+    void damagedEarlierFileKeepsWhatReads();
 
 private:
     QTemporaryDir m_ownStore;
@@ -167,7 +187,6 @@ void TestCalcManager::removeAndRemoveAll()
     QVERIFY(manager.calculations().isEmpty());
     const QJsonObject restarted = runHistoryProcess(m_ownStore.path(), {u"dump"_qs});
     QCOMPARE(restarted.value(u"calculations"_qs).toArray(), QJsonArray());
-    QVERIFY(restarted.value(u"storedKeys"_qs).toArray().contains(u"Calculations"_qs));
 }
 
 void TestCalcManager::changesAreSignalled()
@@ -203,16 +222,12 @@ void TestCalcManager::noneRemovesTheStoredCurrentRecords()
 {
     QTemporaryDir store;
     runHistoryProcess(store.path(), {u"launch"_qs, u"select"_qs, u"0"_qs, u"current"_qs, u"5"_qs});
-    const QJsonArray setKeys
-        = runHistoryProcess(store.path(), {u"dump"_qs}).value(u"storedKeys"_qs).toArray();
-    QVERIFY(setKeys.contains(u"CurrentSelectedCalculation"_qs));
-    QVERIFY(setKeys.contains(u"CurrentCalculation"_qs));
+    const QJsonObject set = runHistoryProcess(store.path(), {u"dump"_qs});
+    QVERIFY(set.value(u"selected"_qs).isObject());
+    QVERIFY(set.value(u"current"_qs).isObject());
 
     runHistoryProcess(store.path(), {u"unselect"_qs, u"nocurrent"_qs});
     const QJsonObject restarted = runHistoryProcess(store.path(), {u"dump"_qs});
-    const QJsonArray keys = restarted.value(u"storedKeys"_qs).toArray();
-    QVERIFY(!keys.contains(u"CurrentSelectedCalculation"_qs));
-    QVERIFY(!keys.contains(u"CurrentCalculation"_qs));
     QVERIFY(restarted.value(u"selected"_qs).isNull());
     QVERIFY(restarted.value(u"current"_qs).isNull());
 }
@@ -258,7 +273,7 @@ void TestCalcManager::versionCheckAtLaunch()
             problem(u"B"_qs, u"2"_qs).dictionaryRepresentation()}}};
     if (version.isValid())
         raw.insert(u"lastHistoryDataBaseVersion"_qs, version);
-    storeRaw(store.path(), raw);
+    storeEarlier(store.path(), raw);
 
     const QJsonObject launched = runHistoryProcess(store.path(), {u"launch"_qs, u"dump"_qs});
     const QJsonArray expected = wiped
@@ -273,7 +288,7 @@ void TestCalcManager::damagedRecordsLoadKeyByKey()
     QTemporaryDir store;
     const QString unclean = u"\\frac{x^{2.0}}{?}"_qs;
     const QVariantMap valid = problem(u"A"_qs, u"1"_qs).dictionaryRepresentation();
-    storeRaw(store.path(),
+    storeEarlier(store.path(),
         {{u"Calculations"_qs,
              QVariantList{QVariantMap{{u"inputParameters"_qs, QVariantMap{{partLabel, u"3"_qs}}}},
                  QVariantMap{{u"_latexString"_qs, unclean}, {u"inputParameters"_qs, 5}}, valid}},
@@ -306,12 +321,70 @@ void TestCalcManager::damagedHistoryListLoadsItsRecords()
     QFETCH(QJsonArray, loaded);
 
     QTemporaryDir store;
-    storeRaw(store.path(), {{u"Calculations"_qs, history}});
+    storeEarlier(store.path(), {{u"Calculations"_qs, history}});
     QCOMPARE(
         runHistoryProcess(store.path(), {u"dump"_qs}).value(u"calculations"_qs).toArray(), loaded);
     const QJsonObject restarted = runHistoryProcess(store.path(), {u"dump"_qs});
     QCOMPARE(restarted.value(u"calculations"_qs).toArray(), loaded);
-    QVERIFY(restarted.value(u"storedKeys"_qs).toArray().contains(u"Calculations"_qs));
+}
+
+void TestCalcManager::earlierFileMovesOnceAndIsKept()
+{
+    QTemporaryDir store;
+    const QDateTime firstStart(QDate(2025, 5, 6), QTime(7, 8, 9), Qt::UTC);
+    const QByteArray earlier = LegacyFileWriter::encode({{u"Calculations"_qs,
+            QVariantList{problem(u"A"_qs, u"1"_qs).dictionaryRepresentation(),
+                problem(u"B"_qs, u"2"_qs).dictionaryRepresentation()}},
+        {u"CurrentCalculation"_qs, Calculation({}, {{partLabel, u"7"_qs}}, {}, {}).dictionaryRepresentation()},
+        {u"counterForRating"_qs, qint64(3)}, {u"firstAppStartAt"_qs, firstStart},
+        {u"isDsgvoAccepted"_qs, true}});
+    storeEarlier(store.path(), earlier);
+
+    const QJsonObject first = runHistoryProcess(store.path(), {u"launch"_qs, u"dump"_qs});
+    QCOMPARE(first.value(u"calculations"_qs).toArray(),
+        (QJsonArray{storedExample(), stored(u"A"_qs, u"1"_qs), stored(u"B"_qs, u"2"_qs)}));
+    QCOMPARE(first.value(u"current"_qs).toObject(), stored(Calculation({}, {{partLabel, u"7"_qs}}, {}, {})));
+    QCOMPARE(first.value(u"damagedFiles"_qs).toArray(), QJsonArray());
+    const QSettings preferences(storeFileIn(store.path()), QSettings::IniFormat);
+    QCOMPARE(preferences.value(u"isDsgvoAccepted"_qs).toString(), u"true"_qs);
+    QCOMPARE(preferences.value(u"counterForRating"_qs).toString(), u"3"_qs);
+    QCOMPARE(preferences.value(u"firstAppStartAt"_qs).toString(), u"2025-05-06T07:08:09.000Z"_qs);
+
+    // Renamed aside as it was, never deleted.
+    const QStringList files = filesIn(QFileInfo(legacyStoreFileIn(store.path())).absolutePath());
+    QVERIFY(!files.contains(u"Percent.prefs"_qs));
+    const QStringList retired = files.filter(QRegularExpression(u"^Percent\\.prefs\\.imported-\\d{8}-\\d{6}$"_qs));
+    QCOMPARE(retired.size(), 1);
+    QFile kept(QFileInfo(legacyStoreFileIn(store.path())).absolutePath() + u'/' + retired.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), earlier);
+
+    // Moved once: later starts keep their own changes.
+    runHistoryProcess(store.path(), {u"launch"_qs, u"remove"_qs, u"1"_qs});
+    QCOMPARE(runHistoryProcess(store.path(), {u"launch"_qs, u"dump"_qs}).value(u"calculations"_qs).toArray(),
+        (QJsonArray{storedExample(), stored(u"B"_qs, u"2"_qs)}));
+}
+
+void TestCalcManager::damagedEarlierFileKeepsWhatReads()
+{
+    QTemporaryDir store;
+    const QVariantList history{problem(u"A"_qs, u"1"_qs).dictionaryRepresentation(),
+        problem(u"B"_qs, u"2"_qs).dictionaryRepresentation(),
+        problem(u"C"_qs, u"3"_qs).dictionaryRepresentation()};
+    // Cut inside the third record.
+    const QByteArray damaged = LegacyFileWriter::encode({{u"Calculations"_qs, history}}).chopped(6);
+    storeEarlier(store.path(), damaged);
+
+    const QJsonObject first = runHistoryProcess(store.path(), {u"launch"_qs, u"dump"_qs});
+    QCOMPARE(first.value(u"calculations"_qs).toArray(),
+        (QJsonArray{storedExample(), stored(u"A"_qs, u"1"_qs), stored(u"B"_qs, u"2"_qs)}));
+    const QJsonArray reported = first.value(u"damagedFiles"_qs).toArray();
+    QCOMPARE(reported.size(), 1);
+    QFile kept(reported.first().toString());
+    QVERIFY(kept.fileName().startsWith(legacyStoreFileIn(store.path()) + u".imported-"_qs));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    QCOMPARE(runHistoryProcess(store.path(), {u"dump"_qs}).value(u"damagedFiles"_qs).toArray(), QJsonArray());
 }
 
 QTEST_GUILESS_MAIN(TestCalcManager)

@@ -1,76 +1,88 @@
 #include "HistoryProcess.h"
-#include "history/Calculation.h"
-#include "../preferences/StoreLocation.h"
+#include "HistoryWriter.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QRandomGenerator>
-#include <QSettings>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
-// A process killed while it saves must leave a history that the next start
-// reads: the one from before the save or the one after it.
+namespace {
+
+HistoryModel modelOf(const QJsonObject &dump)
+{
+    HistoryModel model;
+    for (const QJsonValue &record : dump.value(QStringLiteral("calculations")).toArray())
+        model.latexStrings.append(record[QStringLiteral("_latexString")].toString());
+    const QJsonObject inputs = dump.value(QStringLiteral("current"))[QStringLiteral("inputParameters")].toObject();
+    model.current = inputs.value(QStringLiteral("UIKZpart")).toString();
+    return model;
+}
+
+// The last step the writer reported as stored, 0 for none.
+qint64 lastReportedStep(const QByteArray &output)
+{
+    static const QRegularExpression stepLine(QStringLiteral("op (\\d+)\\n(?!.*op \\d+\\n)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const auto match = stepLine.match(QString::fromLatin1(output));
+    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+} // namespace
+
+// A writer killed at any moment leaves a history that the next start reads
+// whole, holding every change the writer finished; only the change in flight
+// may be missing. OVRA_HISTORY_KILLS sets the number of kills (the soak
+// script runs a thousand).
 class TestHistoryCrashSafety : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void killedWriterLeavesReadableHistory();
+    void killedWritersLoseOnlyTheChangeInFlight();
 };
 
-void TestHistoryCrashSafety::killedWriterLeavesReadableHistory()
+void TestHistoryCrashSafety::killedWritersLoseOnlyTheChangeInFlight()
 {
-    // A long history makes every save take a while, so kills land inside saves.
-    constexpr int storedRecords = 2000;
-    constexpr int kills = 40;
-
+    const int kills = qEnvironmentVariableIsSet("OVRA_HISTORY_KILLS")
+        ? qEnvironmentVariableIntValue("OVRA_HISTORY_KILLS")
+        : 25;
     QTemporaryDir store;
-    {
-        QVariantList history;
-        for (int i = 0; i < storedRecords; ++i)
-            history.append(Calculation(QStringLiteral("\\frac{%1}{?}").arg(i),
-                {{QStringLiteral("UIKZpart"), QString::number(i)}}, {},
-                {{QStringLiteral("appKey"), QStringLiteral("KZ")}})
-                               .dictionaryRepresentation());
-        QSettings raw(storeFileIn(store.path()), PreferencesStore::format());
-        raw.setValue(QStringLiteral("Calculations"), history);
-    }
+    HistoryModel model = modelOf(runHistoryProcess(store.path(), {u"launch"_qs, u"dump"_qs}));
 
-    qsizetype lastCount = storedRecords;
-    int grown = 0;
-    // QSettings holds its lock file only while it saves.
-    const QString lockFile = storeFileIn(store.path()) + QStringLiteral(".lock");
-    int killedInSave = 0;
+    qint64 steps = 0;
+    int inFlightStored = 0;
     for (int kill = 0; kill < kills; ++kill) {
         QProcess writer;
-        writer.start(QStringLiteral(HISTORY_STORE_HELPER), {store.path(), QStringLiteral("loop")});
+        const QString run = QString::number(kill);
+        writer.start(QStringLiteral(HISTORY_STORE_HELPER), {store.path(), u"loop"_qs, run});
+        // Killed once it writes, at a random moment after that.
         QVERIFY(writer.waitForReadyRead(30000));
-        QCOMPARE(writer.readLine(), QByteArray("ready\n"));
-        QThread::msleep(QRandomGenerator::global()->bounded(1, 120));
+        QThread::usleep(QRandomGenerator::global()->bounded(0, 40000));
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
-        killedInSave += QFile::exists(lockFile);
+        const qint64 done = lastReportedStep(writer.readAllStandardOutput());
+        QVERIFY(done > 0);
 
-        const QJsonObject loaded = runHistoryProcess(store.path(), {QStringLiteral("dump")});
-        QCOMPARE(loaded.value(QStringLiteral("status")).toInt(), int(QSettings::NoError));
-        const QJsonArray history = loaded.value(QStringLiteral("calculations")).toArray();
-        // The writer only ever adds new problems and exchanges records.
-        QVERIFY2(history.size() >= lastCount,
-            qPrintable(QStringLiteral("%1 records after %2").arg(history.size()).arg(lastCount)));
-        for (const QJsonValue &record : history) {
-            QVERIFY(!record[QStringLiteral("_latexString")].toString().isEmpty());
-            QCOMPARE(record[QStringLiteral("setupParameter")][QStringLiteral("appKey")].toString(),
-                QStringLiteral("KZ"));
-        }
-        grown += history.size() > lastCount;
-        lastCount = history.size();
+        const QJsonObject restarted = runHistoryProcess(store.path(), {u"dump"_qs});
+        QCOMPARE(restarted.value(u"damagedFiles"_qs).toArray(), QJsonArray());
+        const HistoryWriter writerSteps(run);
+        HistoryModel expected = model;
+        for (qint64 op = 1; op <= done; ++op)
+            writerSteps.step(expected, op);
+        HistoryModel withInFlight = expected;
+        writerSteps.step(withInFlight, done + 1);
+        const HistoryModel found = modelOf(restarted);
+        QVERIFY2(found == expected || found == withInFlight,
+            qPrintable(u"kill %1 after step %2: %3 records, expected %4"_qs.arg(kill).arg(done).arg(
+                found.latexStrings.size()).arg(expected.latexStrings.size())));
+        inFlightStored += found != expected;
+        steps += done;
+        model = found;
     }
-    // The kills did land inside saves, and writers got saves done.
-    QVERIFY(killedInSave > 0);
-    QVERIFY(grown > 0);
-    qInfo(
-        "%d kills, %d inside a save, %d after new records were saved", kills, killedInSave, grown);
+    qInfo("%d kills after %lld stored steps; %d kills came after a step was stored but before "
+          "the writer said so",
+        kills, steps, inFlightStored);
 }
 
 QTEST_GUILESS_MAIN(TestHistoryCrashSafety)

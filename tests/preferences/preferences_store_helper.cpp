@@ -1,10 +1,14 @@
-// Second process for the preferences tests: reads every key of the store in
-// the folder given as the first argument and prints the typed values as JSON.
+// Second process for the preferences tests: opens the store in the folder
+// given as the first argument (a fresh start of the app, as far as the store
+// can tell) and prints every key's typed value as JSON, with the damaged
+// files the start-up found ("damagedFiles").
 
 #include "preferences/PreferencesStore.h"
+#include "preferences/StorageProblems.h"
 #include "StoreLocation.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -58,10 +62,9 @@ int main(int argc, char *argv[])
     add(out, isYoutubeDsgvoAccepted);
     add(out, counterForRating);
     add(out, isRatingAlreadyDone);
-    add(out, calculations);
-    add(out, currentCalculation);
-    add(out, currentSelectedCalculation);
     add(out, lastHistoryDataBaseVersion);
+    out.insert(QStringLiteral("damagedFiles"),
+        QJsonArray::fromStringList(StorageProblems::shared().damagedFiles()));
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
     return 0;
 }

@@ -3,16 +3,13 @@
 #include "LocalConfigServer.h"
 #include "QmlPlugins.h"
 #include "RemoteFixtures.h"
-#include "preferences/PreferencesStore.h"
+#include "../preferences/StoreLocation.h"
 #include "remote/RemoteConfigManager.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,12 +34,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(PreferencesStore::format(), QSettings::UserScope, m_preferencesFolder.path());
+        // A fresh installation in a folder of its own.
+        keepStoredDataIn(m_preferencesFolder.path());
         AppSetup::prepareApplication();
-        // Its own data folder: a fresh installation, apart from other app tests.
-        QCoreApplication::setApplicationName(QStringLiteral("tst_remoteconfigstartup"));
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
 
         m_server.setAnswer({LocalConfigServer::Answer::Kind::Held, 200, RemoteFixtures::json(RemoteFixtures::goodValues())});
         RemoteConfigClient::shared().setConfigURL(m_server.url());

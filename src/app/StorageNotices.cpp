@@ -1,0 +1,38 @@
+#include "StorageNotices.h"
+
+#include "ViewManager.h"
+#include "localization/LocalizedText.h"
+#include "platform/Presenter.h"
+#include "preferences/StorageProblems.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+void showSaveFailed()
+{
+    ViewManager::showToast(localizedText(QStringLiteral("storedDataNotSaved")));
+}
+
+void showDamaged(const QStringList &keptAt)
+{
+    Presenter::shared().showAlert(localizedText(QStringLiteral("storedDataDamagedTitle")),
+        localizedText(QStringLiteral("storedDataDamagedMessage")) + u'\n' + keptAt.join(u'\n'), {});
+}
+
+} // namespace
+
+void StorageNotices::start()
+{
+    StorageProblems &problems = StorageProblems::shared();
+    if (!problems.damagedFiles().isEmpty())
+        showDamaged(problems.damagedFiles());
+    if (problems.isFailingToSave())
+        showSaveFailed();
+    // Damage can also come to light later, when the history's records are
+    // first read. Queued: stores may fail to save on other threads.
+    QObject::connect(&problems, &StorageProblems::damagedFileReported, QCoreApplication::instance(),
+        [](const QString &keptAt) { showDamaged({keptAt}); }, Qt::QueuedConnection);
+    QObject::connect(&problems, &StorageProblems::saveFailed, QCoreApplication::instance(),
+        &showSaveFailed, Qt::QueuedConnection);
+}
