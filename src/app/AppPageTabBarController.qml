@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // Two pages under a tab bar at the top: input (0) and result (1).
 Page {
@@ -13,16 +13,16 @@ Page {
     readonly property alias solutionPage: solutionPage
 
     background: Rectangle {
-        color: Logic.ColorManager.tabBarBackgroundColor
+        color: Look.ColorManager.tabBarBackgroundColor
     }
 
     header: TabBar {
         id: tabBar
         objectName: "pageTabBar"
         currentIndex: swipe.currentIndex
-        Material.accent: Logic.ColorManager.accentColor
+        Material.accent: Look.ColorManager.accentColor
         background: Rectangle {
-            color: Logic.ColorManager.primaryMediumColor
+            color: Look.ColorManager.primaryMediumColor
         }
 
         Repeater {
@@ -45,7 +45,7 @@ Page {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
-                    color: tabButton.enabled ? Logic.ColorManager.barTextColor : Logic.ColorManager.disabledTextColor
+                    color: tabButton.enabled ? Look.ColorManager.barTextColor : Look.ColorManager.disabledTextColor
                 }
                 onClicked: swipe.currentIndex = index
             }

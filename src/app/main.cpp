@@ -1,6 +1,6 @@
 #include "AppDelegate.h"
 #include "AppSetup.h"
-#include "ColorManager.h"
+#include "look/ColorManager.h"
 #include "QmlPlugins.h"
 
 #include <QCommandLineParser>

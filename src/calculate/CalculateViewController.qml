@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // The input page: the proportion part / whole = percentage / 100 as four
 // fields, and the keypad below them.
@@ -21,7 +22,7 @@ Page {
             font.pixelSize: 16
             font.weight: Font.Medium
             font.capitalization: Font.MixedCase
-            Material.foreground: Logic.ColorManager.barTextColor
+            Material.foreground: Look.ColorManager.barTextColor
             Accessible.name: text
             onClicked: viewController.handleClearAllButton()
         }
@@ -34,7 +35,7 @@ Page {
     property bool loaded: false
 
     objectName: "calculateViewController"
-    background: Rectangle { color: Logic.ColorManager.inputBackgroundColor }
+    background: Rectangle { color: Look.ColorManager.inputBackgroundColor }
 
     Logic.CalculateViewController {
         id: viewController
@@ -70,7 +71,7 @@ Page {
         Layout.leftMargin: 8
         Layout.rightMargin: 8
         radius: 1.5
-        color: Logic.ColorManager.primaryDarkColor
+        color: Look.ColorManager.primaryDarkColor
     }
 
     component ActionKey: KeypadButton {
@@ -78,13 +79,13 @@ Page {
         Layout.fillHeight: true
         Layout.minimumWidth: 48
         Layout.minimumHeight: 48
-        baseColor: Logic.ColorManager.primaryDarkColor
+        baseColor: Look.ColorManager.primaryDarkColor
     }
 
     // Inserts its value (its title unless told otherwise) at the cursor.
     component Key: ActionKey {
         property string value: text
-        baseColor: Logic.ColorManager.primaryMediumColor
+        baseColor: Look.ColorManager.primaryMediumColor
         onClicked: viewController.tappedKeypadButtonWithValue(value)
     }
 
@@ -100,7 +101,7 @@ Page {
             font.family: "Lato"
             font.pixelSize: 18
             font.weight: Font.Medium
-            color: Logic.ColorManager.contrastColor
+            color: Look.ColorManager.contrastColor
         }
 
         GridLayout {
@@ -118,7 +119,7 @@ Page {
                 text: "="
                 font.family: "Lato"
                 font.pixelSize: 28
-                color: Logic.ColorManager.primaryDarkColor
+                color: Look.ColorManager.primaryDarkColor
                 Layout.alignment: Qt.AlignHCenter
             }
             FractionBar {}

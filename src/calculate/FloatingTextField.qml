@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // An input field with a floating placeholder and an error line. It shows an
 // InputField and reports taps, cursor moves and typed keys; the text is only
@@ -17,10 +18,10 @@ FocusScope {
     signal hardwareKey(var event)
 
     readonly property bool floating: input.activeFocus || root.field.text.length > 0
-    readonly property color frameColor: root.field.frame === Logic.InputField.Warning ? Logic.ColorManager.warningColor
-                                      : root.field.frame === Logic.InputField.Error ? Logic.ColorManager.errorColor
-                                      : Logic.ColorManager.fieldBorderColor
-    readonly property color textColor: Logic.ColorManager.contrastColor
+    readonly property color frameColor: root.field.frame === Logic.InputField.Warning ? Look.ColorManager.warningColor
+                                      : root.field.frame === Logic.InputField.Error ? Look.ColorManager.errorColor
+                                      : Look.ColorManager.fieldBorderColor
+    readonly property color textColor: Look.ColorManager.contrastColor
 
     objectName: "field" + root.field.tag
     enabled: root.field.enabled
@@ -38,9 +39,9 @@ FocusScope {
         anchors.topMargin: 8
         anchors.bottomMargin: 6
         radius: 8
-        color: root.enabled ? Logic.ColorManager.fieldBackgroundColor : Logic.ColorManager.fieldFillColor
+        color: root.enabled ? Look.ColorManager.fieldBackgroundColor : Look.ColorManager.fieldFillColor
         border.width: input.activeFocus || root.field.frame !== Logic.InputField.Normal ? 2 : 1
-        border.color: root.field.frame === Logic.InputField.Normal && input.activeFocus ? Logic.ColorManager.primaryDarkColor
+        border.color: root.field.frame === Logic.InputField.Normal && input.activeFocus ? Look.ColorManager.primaryDarkColor
                                                                                         : root.frameColor
 
         TextInput {
@@ -61,7 +62,7 @@ FocusScope {
             clip: true
             text: root.field.text
             color: root.enabled ? root.textColor : Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.4)
-            selectionColor: Logic.ColorManager.primaryColor
+            selectionColor: Look.ColorManager.primaryColor
             selectedTextColor: "white"
             font.family: "Lato"
             font.pixelSize: 22
@@ -94,9 +95,9 @@ FocusScope {
             font.family: "Lato"
             font.pixelSize: root.floating ? 12 : 18
             color: root.field.frame !== Logic.InputField.Normal ? root.frameColor
-                 : !root.floating ? Logic.ColorManager.disabledTextColor
-                 : Logic.ColorManager.darkMode ? Logic.ColorManager.primaryMediumColor
-                 : Logic.ColorManager.primaryDarkColor
+                 : !root.floating ? Look.ColorManager.disabledTextColor
+                 : Look.ColorManager.darkMode ? Look.ColorManager.primaryMediumColor
+                 : Look.ColorManager.primaryDarkColor
             // Hides the frame line behind the floating label; the field's own
             // fill may be translucent, so the page colour goes first.
             Rectangle {
@@ -104,7 +105,7 @@ FocusScope {
                 anchors.fill: parent
                 anchors.topMargin: parent.height / 2 - 1
                 visible: root.floating
-                color: Logic.ColorManager.inputBackgroundColor
+                color: Look.ColorManager.inputBackgroundColor
                 Rectangle {
                     anchors.fill: parent
                     color: frame.color

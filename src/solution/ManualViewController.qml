@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // The manual picture, zoomable with pinch, wheel or double click.
 Page {
@@ -20,7 +21,7 @@ Page {
 
     header: ToolBar {
         implicitHeight: 56
-        background: Rectangle { color: Logic.ColorManager.primaryColor }
+        background: Rectangle { color: Look.ColorManager.primaryColor }
         Label {
             objectName: "manualLabel"
             anchors.centerIn: parent
@@ -28,7 +29,7 @@ Page {
             font.family: "Lato"
             font.pixelSize: 20
             font.weight: Font.ExtraBold
-            color: Logic.ColorManager.barTextColor
+            color: Look.ColorManager.barTextColor
         }
         ToolButton {
             objectName: "closeManualButton"
@@ -40,7 +41,7 @@ Page {
                 text: "\ue5cd"
                 font.family: "Material Icons"
                 font.pixelSize: 24
-                color: Logic.ColorManager.barTextColor
+                color: Look.ColorManager.barTextColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // The result page: one row per solution step; share and manual buttons in
 // the strip to the right of the steps.
@@ -21,7 +22,7 @@ Page {
     property bool loaded: false
 
     objectName: "solutionViewController"
-    background: Rectangle { color: Logic.ColorManager.screenBackgroundColor }
+    background: Rectangle { color: Look.ColorManager.screenBackgroundColor }
 
     Logic.SolutionViewController {
         id: viewController
@@ -52,8 +53,8 @@ Page {
             width: ListView.view.width
             height: viewController.heightForRow(index)
             step: modelData
-            backgroundColor: Logic.ColorManager.screenBackgroundColor
-            textColor: Logic.ColorManager.contrastColor
+            backgroundColor: Look.ColorManager.screenBackgroundColor
+            textColor: Look.ColorManager.contrastColor
         }
         footer: Item {
             width: ListView.view.width
@@ -77,14 +78,14 @@ Page {
         Accessible.name: text
         background: Rectangle {
             radius: width / 2
-            color: stripButton.down ? Qt.darker(Logic.ColorManager.primaryDarkColor, 1.3)
-                                    : Logic.ColorManager.primaryDarkColor
+            color: stripButton.down ? Qt.darker(Look.ColorManager.primaryDarkColor, 1.3)
+                                    : Look.ColorManager.primaryDarkColor
         }
         contentItem: Text {
             text: stripButton.iconCode
             font.family: "Material Icons"
             font.pixelSize: 22
-            color: Logic.ColorManager.barTextColor
+            color: Look.ColorManager.barTextColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

@@ -1,7 +1,7 @@
 // The calculate screen in a real window: keypad and keyboard editing, the
 // field states, errors, calculating, clear-all and inputs kept across a restart.
 #include "AppWindow.h"
-#include "ColorManager.h"
+#include "look/ColorManager.h"
 #include "QmlPlugins.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/MemoryAnalyticsSink.h"

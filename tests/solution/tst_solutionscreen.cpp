@@ -2,7 +2,7 @@
 // solution as one picture, and the manual.
 #include "AppWindow.h"
 #include "QmlPlugins.h"
-#include "ViewManager.h"
+#include "look/ViewManager.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/MemoryAnalyticsSink.h"
 #include "calculate/CalculateViewController.h"

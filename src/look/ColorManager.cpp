@@ -1,4 +1,4 @@
-#include "ColorManager.h"
+#include "look/ColorManager.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // A transient message: 90 % of the window wide, its bottom 80 points above the
 // window's bottom edge, growing upwards; visible 3 s, then fading out over 2 s.
@@ -21,9 +21,9 @@ Label {
     verticalAlignment: Text.AlignVCenter
     font.family: "Lato"
     font.pixelSize: 14
-    color: Logic.ColorManager.overlayTextColor
+    color: Look.ColorManager.overlayTextColor
     background: Rectangle {
-        readonly property color base: Logic.ColorManager.contrastColor
+        readonly property color base: Look.ColorManager.contrastColor
         color: Qt.rgba(base.r, base.g, base.b, 0.6)
         radius: 10
     }

@@ -1,5 +1,5 @@
 #include "AppSetup.h"
-#include "ColorManager.h"
+#include "look/ColorManager.h"
 #include "QmlPlugins.h"
 
 #include <QQmlComponent>

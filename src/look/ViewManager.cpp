@@ -1,4 +1,4 @@
-#include "ViewManager.h"
+#include "look/ViewManager.h"
 
 #include "platform/Presenter.h"
 
@@ -55,7 +55,7 @@ void ViewManager::showLoadingOverlay()
         QQuickItem *root = rootView();
         if (!root || loadingOverlay())
             return;
-        Presenter::createItem(QStringLiteral("Ovra"), QStringLiteral("LoadingOverlay"), root,
+        Presenter::createItem(QStringLiteral("Ovra.Look"), QStringLiteral("LoadingOverlay"), root,
                               {{QStringLiteral("objectName"), overlayName}});
     });
 }
@@ -75,7 +75,7 @@ void ViewManager::showToast(const QString &message)
     QQuickItem *root = rootView();
     if (!root)
         return;
-    QQuickItem *toast = Presenter::createItem(QStringLiteral("Ovra"), QStringLiteral("ToastLabel"), root,
+    QQuickItem *toast = Presenter::createItem(QStringLiteral("Ovra.Look"), QStringLiteral("ToastLabel"), root,
                                               {{QStringLiteral("text"), message}});
     if (toast)
         connect(toast, SIGNAL(finished()), toast, SLOT(deleteLater()));

@@ -1,6 +1,6 @@
 #include "AppSetup.h"
 #include "QmlPlugins.h"
-#include "ViewManager.h"
+#include "look/ViewManager.h"
 
 #include <QQuickItem>
 #include <QQuickView>
