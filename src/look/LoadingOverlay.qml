@@ -19,6 +19,7 @@ Rectangle {
         width: 64
         height: 64
         running: true
+        Accessible.name: qsTranslate("Ovra", "Loading")
         Material.accent: Look.ColorManager.darkMode ? Look.ColorManager.barTextColor
                                                      : Look.ColorManager.overlayTextColor
     }

@@ -2,20 +2,28 @@ import QtQuick
 import QtQuick.Controls
 import Ovra.Look as Look
 
-// A transient message: 90 % of the window wide, its bottom 80 points above the
-// window's bottom edge, growing upwards; visible 3 s, then fading out over 2 s.
+// A transient message at the top of the window, over the top bar, where it
+// hides no key and no field: 90 % of the window wide (at most a readable
+// width), growing downwards; visible 3 s, then fading out over 2 s. restart()
+// shows it fully again for the whole time, for a message that replaces it.
 Label {
     id: toast
 
     signal finished()
 
-    width: parent.width * 0.9
+    function restart() {
+        life.restart()
+    }
+
+    width: Math.min(parent.width * 0.9, Look.SizeClass.readableWidth)
     height: implicitHeight
     x: parent.width / 2 - width / 2
-    y: parent.height - height - 80
+    y: 8
     z: 1000
     topPadding: 10
     bottomPadding: 10
+    leftPadding: 8
+    rightPadding: 8
     wrapMode: Text.Wrap
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
@@ -27,10 +35,16 @@ Label {
         color: Qt.rgba(base.r, base.g, base.b, 0.6)
         radius: 10
     }
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: text
 
-    SequentialAnimation on opacity {
+    SequentialAnimation {
+        id: life
+        running: true
+        PropertyAction { target: toast; property: "opacity"; value: 1 }
         PauseAnimation { duration: 3000 }
-        NumberAnimation { to: 0; duration: 2000; easing.type: Easing.OutCubic }
-        ScriptAction { script: toast.finished() }
+        NumberAnimation { target: toast; property: "opacity"; to: 0; duration: 2000; easing.type: Easing.OutCubic }
+        // Gone from sight: no longer the toast a new message would reuse.
+        ScriptAction { script: { toast.objectName = ""; toast.finished() } }
     }
 }
