@@ -413,5 +413,20 @@
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
         <translation>The picture could not be saved there.</translation>
     </message>
+    <message>
+        <source>Change sign</source>
+        <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
+        <translation>Change sign</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>Accessible name of the top bar&apos;s button that opens the side menu</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
+        <translation>Loading</translation>
+    </message>
 </context>
 </TS>

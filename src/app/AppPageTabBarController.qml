@@ -20,9 +20,11 @@ Page {
         id: tabBar
         objectName: "pageTabBar"
         currentIndex: swipe.currentIndex
-        Material.accent: Look.ColorManager.accentColor
+        // The selection line in the bar's text colour: the accent hardly
+        // shows against the bar.
+        Material.accent: Look.ColorManager.tabIndicatorColor
         background: Rectangle {
-            color: Look.ColorManager.primaryMediumColor
+            color: Look.ColorManager.tabBarColor
         }
 
         Repeater {
@@ -38,6 +40,10 @@ Page {
                 font.weight: Font.Medium
                 font.pixelSize: 14
                 font.capitalization: Font.MixedCase
+                // A click leaves the keyboard with the field being edited.
+                focusPolicy: Qt.TabFocus
+                Accessible.role: Accessible.PageTab
+                Accessible.name: text
                 // Titles keep the bar colours; only the selection line is accented.
                 contentItem: Label {
                     text: tabButton.text

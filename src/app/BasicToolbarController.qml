@@ -10,9 +10,9 @@ Page {
     id: root
 
     property alias detail: detailLabel.text
-    property color barColor: Look.ColorManager.primaryColor
+    property color barColor: Look.ColorManager.topBarColor
     property real barTopInset: 0
-    property real barHeight: 56
+    property real barHeight: Look.SizeClass.barHeight(root.Window.height)
     default property alias pageContent: body.data
     property alias leadingData: leading.data
     property Component trailing

@@ -11,6 +11,9 @@ ApplicationWindow {
 
     width: 420
     height: 800
+    // The smallest phone, held either way.
+    minimumWidth: Look.SizeClass.smallestPhoneSide
+    minimumHeight: Look.SizeClass.smallestPhoneSide
     visible: true
     title: Logic.Localization.appTitle
     font.family: "Lato"

@@ -10,7 +10,7 @@ AbstractButton {
 
     // Shown instead of the text: a Material icon code point.
     property string iconCode: ""
-    property color baseColor: Look.ColorManager.primaryMediumColor
+    property color baseColor: Look.ColorManager.keyColor
     property color textColor: Look.ColorManager.barTextColor
 
     focusPolicy: Qt.NoFocus

@@ -174,6 +174,12 @@ constexpr const char *keys[] = {
     QT_TRANSLATE_NOOP("Ovra", "Copy"),
     //: Share choices: the picture could not be written to the chosen file
     QT_TRANSLATE_NOOP("Ovra", "The picture could not be saved there."),
+    //: Accessible name of the keypad's ± key, which adds or removes the minus sign
+    QT_TRANSLATE_NOOP("Ovra", "Change sign"),
+    //: Accessible name of the top bar's button that opens the side menu
+    QT_TRANSLATE_NOOP("Ovra", "Menu"),
+    //: Accessible name of the overlay shown while the app is busy
+    QT_TRANSLATE_NOOP("Ovra", "Loading"),
 };
 
 } // namespace

@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import Ovra.Logic as Logic
 import Ovra.Look as Look
 
-// The manual picture, zoomable with pinch, wheel or double click.
+// The manual picture, zoomable with pinch, wheel or double click. It follows
+// the look: the page and the picture come in a light and a dark version.
 Page {
     id: root
 
@@ -13,7 +14,7 @@ Page {
     signal dismiss()
 
     objectName: "manualViewController"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Look.ColorManager.screenBackgroundColor }
 
     Logic.ManualViewController {
         id: controller
@@ -21,7 +22,7 @@ Page {
 
     header: ToolBar {
         implicitHeight: 56
-        background: Rectangle { color: Look.ColorManager.primaryColor }
+        background: Rectangle { color: Look.ColorManager.topBarColor }
         Label {
             objectName: "manualLabel"
             anchors.centerIn: parent
@@ -30,6 +31,7 @@ Page {
             font.pixelSize: 20
             font.weight: Font.ExtraBold
             color: Look.ColorManager.barTextColor
+            Accessible.role: Accessible.Heading
         }
         ToolButton {
             objectName: "closeManualButton"
@@ -74,6 +76,8 @@ Page {
             sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             smooth: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: controller.labelText
         }
 
         PinchHandler {

@@ -5,7 +5,8 @@ import Ovra.Logic as Logic
 import Ovra.Look as Look
 
 // The result page: one row per solution step; share and manual buttons in
-// the strip to the right of the steps.
+// the strip to the right of the steps. On a wide page the steps keep a
+// readable width and stand centred, the strip beside them.
 Page {
     id: root
 
@@ -20,6 +21,8 @@ Page {
     // On screen: visible and, inside the page tab bar, its current page.
     readonly property bool appeared: visible && (SwipeView.view ? SwipeView.isCurrentItem : true)
     property bool loaded: false
+
+    readonly property real stripWidth: Look.SizeClass.minimumTouchTarget + 6
 
     objectName: "solutionViewController"
     background: Rectangle { color: Look.ColorManager.screenBackgroundColor }
@@ -41,9 +44,11 @@ Page {
     ListView {
         id: tableView
         objectName: "tableView"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         // The strip on the right keeps the buttons off the formulas.
-        anchors.rightMargin: 50
+        width: Math.min(root.width - root.stripWidth, Look.SizeClass.readableWidth)
+        x: (root.width - root.stripWidth - width) / 2
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: viewController.solutionSteps
@@ -71,15 +76,15 @@ Page {
     component StripButton: AbstractButton {
         id: stripButton
         property string iconCode
-        width: 44
-        height: 44
-        focusPolicy: Qt.NoFocus
+        width: Look.SizeClass.minimumTouchTarget
+        height: Look.SizeClass.minimumTouchTarget
+        focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: text
         background: Rectangle {
             radius: width / 2
-            color: stripButton.down ? Qt.darker(Look.ColorManager.primaryDarkColor, 1.3)
-                                    : Look.ColorManager.primaryDarkColor
+            color: stripButton.down ? Qt.darker(Look.ColorManager.actionKeyColor, 1.3)
+                                    : Look.ColorManager.actionKeyColor
         }
         contentItem: Text {
             text: stripButton.iconCode
@@ -92,10 +97,9 @@ Page {
     }
 
     Column {
-        anchors.right: parent.right
+        x: tableView.x + tableView.width + 3
         anchors.top: parent.top
         anchors.topMargin: 12
-        anchors.rightMargin: 3
         spacing: 8
 
         StripButton {
