@@ -250,6 +250,12 @@ QColor ColorManager::selectedTextColor()
     return color;
 }
 
+QColor ColorManager::toastBackgroundColor()
+{
+    static const QColor color = currentPalette().toastBackgroundColor;
+    return color;
+}
+
 QColor ColorManager::adjustedForDarkMode(const QColor &color, qreal factor)
 {
     return isDarkMode() ? ThemePalette::darkened(color, factor) : color;

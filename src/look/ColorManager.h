@@ -51,6 +51,7 @@ class ColorManager : public QObject
     Q_PROPERTY(QColor placeholderTextColor READ placeholderTextColor CONSTANT)
     Q_PROPERTY(QColor selectionColor READ selectionColor CONSTANT)
     Q_PROPERTY(QColor selectedTextColor READ selectedTextColor CONSTANT)
+    Q_PROPERTY(QColor toastBackgroundColor READ toastBackgroundColor CONSTANT)
     Q_PROPERTY(bool darkMode READ isDarkMode NOTIFY appearanceChanged)
 
 public:
@@ -99,6 +100,7 @@ public:
     static QColor placeholderTextColor();
     static QColor selectionColor();
     static QColor selectedTextColor();
+    static QColor toastBackgroundColor();
 
     // In dark mode: the same hue, saturation and alpha at brightness × factor.
     Q_INVOKABLE static QColor adjustedForDarkMode(const QColor &color, qreal factor);

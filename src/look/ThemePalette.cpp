@@ -6,6 +6,8 @@ namespace {
 
 // Brand colours lose this much brightness in the dark look.
 constexpr qreal darkBrandFactor = 0.7;
+// The label colour behind a toast.
+constexpr qreal toastAlpha = 0.9;
 
 QColor brand(qreal red, qreal green, qreal blue)
 {
@@ -66,6 +68,7 @@ ThemePalette ThemePalette::light()
     p.accentTextColor = p.primaryDarkColor;
     p.selectionColor = p.primaryDarkColor;
     p.selectedTextColor = QColor(0xff, 0xff, 0xff);
+    p.toastBackgroundColor = QColor::fromRgbF(0, 0, 0, toastAlpha);
     return p;
 }
 
@@ -96,5 +99,6 @@ ThemePalette ThemePalette::dark()
     p.accentTextColor = brandPrimary;
     p.selectionColor = brandPrimary;
     p.selectedTextColor = QColor(0x00, 0x00, 0x00);
+    p.toastBackgroundColor = QColor::fromRgbF(1, 1, 1, toastAlpha);
     return p;
 }

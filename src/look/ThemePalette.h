@@ -44,6 +44,9 @@ struct ThemePalette
     QColor placeholderTextColor;
     QColor selectionColor;
     QColor selectedTextColor;
+    // Behind the toast's text (overlayTextColor); it lies over the top bar, so
+    // little of the bar's title may show through.
+    QColor toastBackgroundColor;
 
     static ThemePalette light();
     static ThemePalette dark();

@@ -31,8 +31,7 @@ Label {
     font.pixelSize: 14
     color: Look.ColorManager.overlayTextColor
     background: Rectangle {
-        readonly property color base: Look.ColorManager.contrastColor
-        color: Qt.rgba(base.r, base.g, base.b, 0.6)
+        color: Look.ColorManager.toastBackgroundColor
         radius: 10
     }
     Accessible.role: Accessible.AlertMessage

@@ -152,6 +152,7 @@ void TestScreenSizes::inputPageFitsEverySize()
                      qPrintable(describe(name + QStringLiteral("'s label"), sceneRect(label)) + QStringLiteral(" is cut off in ")
                                 + describe(name, rects[name])));
     }
+    QTest::qWait(300); // pictures for review, once the labels have floated
     QVERIFY(app->window()->grabWindow().save(QStringLiteral("input-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
 }
 

@@ -31,12 +31,6 @@ QColor over(const QColor &top, const QColor &bottom)
                             top.blueF() * a + bottom.blueF() * (1 - a));
 }
 
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(alpha);
-    return color;
-}
-
 } // namespace
 
 // Every pair of colours the screens draw one on the other, in both looks:
@@ -60,7 +54,6 @@ private slots:
                 return QTest::addRow("%s: %s", dark ? "dark" : "light", name);
             };
             const QColor fixedField = over(p.fieldFillColor, p.inputBackgroundColor);
-            const QColor toast = withAlpha(p.contrastColor, 0.6);
 
             row("top bar title and buttons") << p.barTextColor << p.topBarColor << text;
             row("tab titles") << p.barTextColor << p.tabBarColor << text;
@@ -80,7 +73,7 @@ private slots:
             row("solution steps") << p.contrastColor << p.screenBackgroundColor << text;
             for (const QColor &behind : {QColor(Qt::white), QColor(Qt::black), p.topBarColor, p.tabBarColor})
                 row(qPrintable(QStringLiteral("toast over %1").arg(behind.name())))
-                    << p.overlayTextColor << over(toast, behind) << text;
+                    << p.overlayTextColor << over(p.toastBackgroundColor, behind) << text;
 
             row("equals sign and fraction bars") << p.accentTextColor << p.inputBackgroundColor << graphic;
             row("cursor and focused frame") << p.accentTextColor << p.fieldBackgroundColor << graphic;
