@@ -224,7 +224,8 @@ void TestCalculateScreen::cursorShowsWhereInputGoes_data()
     QTest::addColumn<QString>("situation");
     QTest::addColumn<int>("tag");
     QTest::newRow("at start") << "start" << 1;
-    QTest::newRow("after clear") << "clear" << 2;
+    QTest::newRow("after clear on the input page") << "clear input" << 2;
+    QTest::newRow("after clear on the result page") << "clear" << 2;
     QTest::newRow("back from the result page") << "back" << 2;
     QTest::newRow("after a tap on the result tab and back") << "tabs" << 2;
 }
@@ -234,15 +235,18 @@ void TestCalculateScreen::cursorShowsWhereInputGoes()
     QFETCH(QString, situation);
     QFETCH(int, tag);
 
-    if (situation != QLatin1String("start")) {
+    if (situation != QLatin1String("start"))
         typeProblem({QStringLiteral("key2"), QStringLiteral("key5")},
                     {QStringLiteral("key2"), QStringLiteral("key0"), QStringLiteral("key0")}, {});
+    if (situation == QLatin1String("clear input")) {
+        app->click(QStringLiteral("toolbarRemoveButton"));
+    } else if (situation != QLatin1String("start")) {
         app->click(QStringLiteral("calculateButton"));
         QTRY_VERIFY(app->showsPage(1));
     }
     if (situation == QLatin1String("clear"))
         app->click(QStringLiteral("toolbarRemoveButton"));
-    else if (situation != QLatin1String("start"))
+    else if (situation == QLatin1String("back") || situation == QLatin1String("tabs"))
         app->click(QStringLiteral("tabButton0"));
     if (situation == QLatin1String("tabs"))
         app->click(QStringLiteral("tabButton0")); // the page stays; the keyboard stays with the field
