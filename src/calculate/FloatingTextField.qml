@@ -117,16 +117,15 @@ FocusScope {
             objectName: "placeholder"
             x: root.floating ? 8 : 12
             y: root.floating ? -height / 2 - 1 : (frame.height - height) / 2
-            // A long label in a narrow field gets a little smaller rather than cut.
-            width: Math.min(implicitWidth, frame.width - x - 4)
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 10
+            width: frame.width - x - 4
             elide: Text.ElideRight
             leftPadding: root.floating ? 4 : 0
             rightPadding: leftPadding
             text: root.field.placeholder
             font.family: "Lato"
-            font.pixelSize: root.floating ? 12 : 18
+            // A long label in a narrow field gets a little smaller rather than cut.
+            font.pixelSize: Math.max(10, Math.min(root.floating ? 12 : 18,
+                                                  (width - leftPadding - rightPadding) / labelMetrics.advanceWidth * 12))
             color: root.field.frame !== Logic.InputField.Normal ? root.frameColor
                  : !root.floating ? Look.ColorManager.placeholderTextColor
                  : Look.ColorManager.accentTextColor
@@ -135,7 +134,9 @@ FocusScope {
             // fill may be translucent, so the page colour goes first.
             Rectangle {
                 z: -1
-                anchors.fill: parent
+                width: placeholder.contentWidth + placeholder.leftPadding + placeholder.rightPadding
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
                 anchors.topMargin: parent.height / 2 - 1
                 visible: root.floating
                 color: Look.ColorManager.inputBackgroundColor
@@ -145,7 +146,13 @@ FocusScope {
                 }
             }
             Behavior on y { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
-            Behavior on font.pixelSize { NumberAnimation { duration: 120 } }
+
+            TextMetrics {
+                id: labelMetrics
+                font.family: "Lato"
+                font.pixelSize: 12
+                text: root.field.placeholder
+            }
         }
     }
 
