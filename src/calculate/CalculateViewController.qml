@@ -37,6 +37,10 @@ Page {
     readonly property bool appeared: visible && (SwipeView.view ? SwipeView.isCurrentItem : true)
     property bool loaded: false
 
+    // The layout follows the size the page is given; its content's size must
+    // not feed back into it, or metrics and size would chase each other.
+    implicitWidth: 0
+    implicitHeight: 0
     readonly property bool sideBySide: Look.SizeClass.sideBySide(width, height)
     readonly property bool compactHeight: Look.SizeClass.vertical(height) === Look.SizeClass.Compact
     readonly property real margin: Look.SizeClass.margin(width, height)

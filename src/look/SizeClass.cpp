@@ -17,7 +17,8 @@ SizeClass::Class SizeClass::vertical(qreal height)
 
 bool SizeClass::sideBySide(qreal width, qreal height)
 {
-    return width > height;
+    // An area that has no height yet is still being laid out.
+    return height > 0 && width > height;
 }
 
 qreal SizeClass::margin(qreal width, qreal height)

@@ -43,6 +43,7 @@ private slots:
         QTest::newRow("phone sideways") << QSizeF(568, 224) << true;
         QTest::newRow("square") << QSizeF(500, 500) << false;
         QTest::newRow("tablet sideways") << QSizeF(1366, 920) << true;
+        QTest::newRow("not laid out yet") << QSizeF(420, 0) << false;
     }
 
     void sideBySideOnlyWhenWiderThanTall()
