@@ -45,6 +45,8 @@ Page {
     readonly property bool compactHeight: Look.SizeClass.vertical(height) === Look.SizeClass.Compact
     readonly property real margin: Look.SizeClass.margin(width, height)
     readonly property real gap: Look.SizeClass.spacing(height)
+    // Keys grow with the room, up to this height.
+    readonly property real keyMaximumHeight: compactHeight ? 88 : 120
 
     objectName: "calculateViewController"
     background: Rectangle { color: Look.ColorManager.inputBackgroundColor }
@@ -117,7 +119,7 @@ Page {
         Layout.fillHeight: true
         Layout.minimumWidth: Look.SizeClass.minimumTouchTarget
         Layout.minimumHeight: Look.SizeClass.minimumTouchTarget
-        Layout.maximumHeight: 88
+        Layout.maximumHeight: root.keyMaximumHeight
         baseColor: Look.ColorManager.actionKeyColor
     }
 
@@ -130,8 +132,15 @@ Page {
 
     GridLayout {
         id: body
-        anchors.fill: parent
+        // One above the other, fields and keypad stand together in the middle
+        // once the keys have reached their largest size.
+        readonly property real tallest: inputArea.implicitHeight + rowSpacing
+                                        + 5 * root.keyMaximumHeight + 4 * keypad.rowSpacing
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         anchors.margins: root.margin
+        height: root.sideBySide ? parent.height - 2 * root.margin : Math.min(parent.height - 2 * root.margin, tallest)
         columns: root.sideBySide ? 2 : 1
         columnSpacing: root.margin * 1.5
         rowSpacing: root.gap * 2
@@ -226,7 +235,7 @@ Page {
                 Layout.column: root.sideBySide ? 4 : 0
                 Layout.rowSpan: root.sideBySide ? 4 : 1
                 Layout.columnSpan: root.sideBySide ? 1 : 4
-                Layout.maximumHeight: root.sideBySide ? Number.POSITIVE_INFINITY : 88
+                Layout.maximumHeight: root.sideBySide ? Number.POSITIVE_INFINITY : root.keyMaximumHeight
                 text: qsTranslate("Ovra", "Calculate")
                 iconCode: "\ue5ca"
                 onClicked: viewController.tappedCalculateButton()
