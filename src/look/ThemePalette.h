@@ -10,7 +10,7 @@ struct ThemePalette
     // The alpha of the brand colours.
     static constexpr qreal themeAlpha = 1.0;
 
-    // The spec'd brand and system colours.
+    // The brand colours and the platform's system colours.
     QColor primaryDarkColor;
     QColor primaryColor;
     QColor primaryMediumColor;
