@@ -38,15 +38,15 @@ public:
     explicit CalculateViewController(QObject *parent = nullptr);
 
     Q_INVOKABLE void viewDidLoad();
+    // Updates the field states. Without a current field, or with a disabled
+    // one, the first empty editable field becomes current, its cursor at the
+    // end: some field always shows where keypad input goes.
     Q_INVOKABLE void viewDidAppear();
     // Keeps the inputs in the history store as the current record.
     Q_INVOKABLE void viewWillDisappear();
 
     // The field becomes the one that receives keypad input.
     Q_INVOKABLE bool textFieldShouldBeginEditing(InputField *field);
-    // Without a current field, or with a disabled one, the first empty
-    // editable field becomes current, its cursor at the end: some field always
-    // shows where keypad input goes.
     Q_INVOKABLE void tappedCalculateButton();
     Q_INVOKABLE void tappedDeleteButton();
     // Inserts the key's title at the cursor; "-" toggles the sign instead.
