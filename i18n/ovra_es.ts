@@ -433,5 +433,20 @@
         <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
         <translation>No se han podido guardar tus cambios en este dispositivo. Se guardarán con tu próximo cambio.</translation>
     </message>
+    <message>
+        <source>Change sign</source>
+        <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
+        <translation>Cambiar el signo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>Accessible name of the top bar&apos;s button that opens the side menu</extracomment>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
+        <translation>Cargando</translation>
+    </message>
 </context>
 </TS>

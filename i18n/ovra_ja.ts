@@ -433,5 +433,20 @@
         <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
         <translation>変更をこの端末に保存できませんでした。次に変更したときに保存されます。</translation>
     </message>
+    <message>
+        <source>Change sign</source>
+        <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
+        <translation>符号を反転</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>Accessible name of the top bar&apos;s button that opens the side menu</extracomment>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
+        <translation>読み込み中</translation>
+    </message>
 </context>
 </TS>

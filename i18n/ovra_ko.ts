@@ -433,5 +433,20 @@
         <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
         <translation>변경 사항을 이 기기에 저장할 수 없었습니다. 다음 변경 때 함께 저장됩니다.</translation>
     </message>
+    <message>
+        <source>Change sign</source>
+        <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
+        <translation>부호 바꾸기</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>Accessible name of the top bar&apos;s button that opens the side menu</extracomment>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
+        <translation>불러오는 중</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,20 @@
         <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
         <translation>Não foi possível salvar suas alterações neste dispositivo. Elas serão salvas na sua próxima alteração.</translation>
     </message>
+    <message>
+        <source>Change sign</source>
+        <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
+        <translation>Trocar o sinal</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>Accessible name of the top bar&apos;s button that opens the side menu</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
+        <translation>Carregando</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,20 @@
         <extracomment>Toast: a change could not be written to the device; it is tried again with the next change</extracomment>
         <translation>你的更改无法保存到此设备。它们将在你下次更改时一并保存。</translation>
     </message>
+    <message>
+        <source>Change sign</source>
+        <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
+        <translation>改变符号</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>Accessible name of the top bar&apos;s button that opens the side menu</extracomment>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
+        <translation>正在加载</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColorManager.h"
+#include "look/ColorManager.h"
 
 #include <QCommandLineOption>
 #include <QList>

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // Two pages under a tab bar at the top: input (0) and result (1).
 Page {
@@ -13,16 +13,18 @@ Page {
     readonly property alias solutionPage: solutionPage
 
     background: Rectangle {
-        color: Logic.ColorManager.tabBarBackgroundColor
+        color: Look.ColorManager.tabBarBackgroundColor
     }
 
     header: TabBar {
         id: tabBar
         objectName: "pageTabBar"
         currentIndex: swipe.currentIndex
-        Material.accent: Logic.ColorManager.accentColor
+        // The selection line in the bar's text colour: the accent hardly
+        // shows against the bar.
+        Material.accent: Look.ColorManager.tabIndicatorColor
         background: Rectangle {
-            color: Logic.ColorManager.primaryMediumColor
+            color: Look.ColorManager.tabBarColor
         }
 
         Repeater {
@@ -38,6 +40,10 @@ Page {
                 font.weight: Font.Medium
                 font.pixelSize: 14
                 font.capitalization: Font.MixedCase
+                // A click leaves the keyboard with the field being edited.
+                focusPolicy: Qt.TabFocus
+                Accessible.role: Accessible.PageTab
+                Accessible.name: text
                 // Titles keep the bar colours; only the selection line is accented.
                 contentItem: Label {
                     text: tabButton.text
@@ -45,7 +51,7 @@ Page {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
-                    color: tabButton.enabled ? Logic.ColorManager.barTextColor : Logic.ColorManager.disabledTextColor
+                    color: tabButton.enabled ? Look.ColorManager.barTextColor : Look.ColorManager.disabledTextColor
                 }
                 onClicked: swipe.currentIndex = index
             }

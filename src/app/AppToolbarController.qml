@@ -28,7 +28,8 @@ BasicToolbarController {
         text: "\ue5d2" // menu icon
         font.family: "Material Icons"
         font.pixelSize: 24
-        Accessible.name: "menu"
+        focusPolicy: Qt.TabFocus
+        Accessible.name: qsTranslate("Ovra", "Menu")
         onClicked: controller.handleMenuButton()
     }
 

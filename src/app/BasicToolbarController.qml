@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // A page with the app's top bar: leading items, a left-aligned title that
 // shrinks to fit, trailing items.
@@ -10,9 +10,9 @@ Page {
     id: root
 
     property alias detail: detailLabel.text
-    property color barColor: Logic.ColorManager.primaryColor
+    property color barColor: Look.ColorManager.topBarColor
     property real barTopInset: 0
-    property real barHeight: 56
+    property real barHeight: Look.SizeClass.barHeight(root.Window.height)
     default property alias pageContent: body.data
     property alias leadingData: leading.data
     property Component trailing
@@ -21,7 +21,7 @@ Page {
         objectName: "toolbar"
         height: root.barHeight
         topPadding: root.barTopInset
-        Material.foreground: Logic.ColorManager.barTextColor
+        Material.foreground: Look.ColorManager.barTextColor
         background: Rectangle {
             color: root.barColor
         }
@@ -43,7 +43,7 @@ Page {
                     text: root.title
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
-                    color: Logic.ColorManager.barTextColor
+                    color: Look.ColorManager.barTextColor
                     font.family: "Lato"
                     font.weight: Font.ExtraBold
                     font.pixelSize: 20
@@ -56,7 +56,7 @@ Page {
                     Layout.fillWidth: true
                     visible: text.length > 0
                     horizontalAlignment: Text.AlignLeft
-                    color: Logic.ColorManager.barTextColor
+                    color: Look.ColorManager.barTextColor
                 }
             }
             Loader {

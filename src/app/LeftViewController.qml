@@ -1,9 +1,9 @@
 import QtQuick
-import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // The side menu. Its rows (calculation, history, the maker's apps, contact and
 // rating) arrive with the menu itself; until then it shows the menu's background.
 Rectangle {
     objectName: "leftViewController"
-    color: Logic.ColorManager.primaryColor
+    color: Look.ColorManager.primaryColor
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // The window: the navigation drawer with the top bar and page tabs as content
 // and the side menu on the left.
@@ -10,12 +11,15 @@ ApplicationWindow {
 
     width: 420
     height: 800
+    // The smallest phone, held either way.
+    minimumWidth: Look.SizeClass.smallestPhoneSide
+    minimumHeight: Look.SizeClass.smallestPhoneSide
     visible: true
     title: Logic.Localization.appTitle
     font.family: "Lato"
-    Material.theme: Logic.ColorManager.darkMode ? Material.Dark : Material.Light
-    Material.accent: Logic.ColorManager.accentColor
-    Material.primary: Logic.ColorManager.primaryColor
+    Material.theme: Look.ColorManager.darkMode ? Material.Dark : Material.Light
+    Material.accent: Look.ColorManager.accentColor
+    Material.primary: Look.ColorManager.primaryColor
 
     AppNavigationDrawerController {
         objectName: "appNavigationDrawer"

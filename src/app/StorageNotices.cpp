@@ -1,6 +1,6 @@
 #include "StorageNotices.h"
 
-#include "ViewManager.h"
+#include "look/ViewManager.h"
 #include "localization/LocalizedText.h"
 #include "platform/Presenter.h"
 #include "preferences/StorageProblems.h"

@@ -1,7 +1,7 @@
 #include "AppCommandLine.h"
 #include "AppDelegate.h"
 #include "AppSetup.h"
-#include "ColorManager.h"
+#include "look/ColorManager.h"
 #include "QmlPlugins.h"
 #include "platform/MainBundle.h"
 #include "remote/RemoteConfigClient.h"

@@ -73,6 +73,7 @@ void CalculateViewController::viewDidLoad()
 void CalculateViewController::viewDidAppear()
 {
     textFieldManager.updateFieldStates();
+    ensureCurrentTextField();
 }
 
 void CalculateViewController::viewWillDisappear()
@@ -102,7 +103,11 @@ void CalculateViewController::tappedCalculateButton()
 
 void CalculateViewController::tappedKeypadButtonWithValue(const QString &title)
 {
-    if (isCalculating || !m_currentTextField)
+    if (isCalculating)
+        return;
+    if (!m_currentTextField)
+        makeCurrent(fieldForInput());
+    if (!m_currentTextField)
         return;
     InputField *field = m_currentTextField;
 
@@ -155,15 +160,29 @@ void CalculateViewController::tappedDeleteButton()
     textFieldManager.updateFieldStates();
 }
 
-bool CalculateViewController::handleHardwareKey(int key, const QString &text)
+bool CalculateViewController::handleHardwareKey(int key, const QString &text, int modifiers)
 {
-    if (key == Qt::Key_Backspace) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key) {
+    case Qt::Key_Backspace:
         tappedDeleteButton();
         return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    case Qt::Key_Delete:
+        deleteAfterCursor();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         tappedCalculateButton();
         return true;
+    case Qt::Key_Tab:
+        moveToField(modifiers & Qt::ShiftModifier ? -1 : 1);
+        return true;
+    case Qt::Key_Backtab:
+        moveToField(-1);
+        return true;
+    default:
+        break;
     }
     static const QString keypadCharacters = QStringLiteral("0123456789./-\u03C0e");
     QString value = text;
@@ -242,6 +261,67 @@ void CalculateViewController::setSolutionViewController(SolutionViewController *
         return;
     m_solutionViewController = controller;
     emit solutionViewControllerChanged();
+}
+
+void CalculateViewController::ensureCurrentTextField()
+{
+    if (!m_currentTextField || !m_currentTextField->isEnabled())
+        makeCurrent(fieldForInput());
+}
+
+void CalculateViewController::makeCurrent(InputField *field)
+{
+    if (!field || field == m_currentTextField)
+        return;
+    field->setCursor(int(field->text().size()));
+    textFieldShouldBeginEditing(field);
+}
+
+InputField *CalculateViewController::fieldForInput() const
+{
+    if (m_currentTextField && m_currentTextField->isEnabled())
+        return m_currentTextField;
+    InputField *firstEditable = nullptr;
+    for (InputField *field : std::as_const(allFields)) {
+        if (!field->isEnabled())
+            continue;
+        if (field->text().isEmpty())
+            return field;
+        if (!firstEditable)
+            firstEditable = field;
+    }
+    return firstEditable;
+}
+
+void CalculateViewController::moveToField(int step)
+{
+    const int count = int(allFields.size());
+    int index = int(allFields.indexOf(m_currentTextField.data()));
+    if (index < 0)
+        index = step > 0 ? -1 : count;
+    for (int tried = 0; tried < count; ++tried) {
+        index = (index + step + count) % count;
+        if (allFields[index]->isEnabled()) {
+            makeCurrent(allFields[index]);
+            return;
+        }
+    }
+}
+
+// The Delete key: the selection, or else the character after the cursor.
+void CalculateViewController::deleteAfterCursor()
+{
+    InputField *field = m_currentTextField;
+    if (isCalculating || !field || !field->isEnabled())
+        return;
+    const int start = field->selectionStart();
+    const int end = field->selectionEnd();
+    const int count = start == end ? 1 : end - start;
+    if (start >= field->text().size())
+        return;
+    field->setText(QString(field->text()).remove(start, count));
+    field->setCursor(start);
+    textFieldManager.updateFieldStates();
 }
 
 void CalculateViewController::calculate()

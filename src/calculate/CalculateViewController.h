@@ -38,6 +38,9 @@ public:
     explicit CalculateViewController(QObject *parent = nullptr);
 
     Q_INVOKABLE void viewDidLoad();
+    // Updates the field states. Without a current field, or with a disabled
+    // one, the first empty editable field becomes current, its cursor at the
+    // end: some field always shows where keypad input goes.
     Q_INVOKABLE void viewDidAppear();
     // Keeps the inputs in the history store as the current record.
     Q_INVOKABLE void viewWillDisappear();
@@ -47,11 +50,14 @@ public:
     Q_INVOKABLE void tappedCalculateButton();
     Q_INVOKABLE void tappedDeleteButton();
     // Inserts the key's title at the cursor; "-" toggles the sign instead.
+    // Without a current field the first empty editable one takes it.
     Q_INVOKABLE void tappedKeypadButtonWithValue(const QString &title);
     Q_INVOKABLE void handleClearAllButton();
     // A key of a physical keyboard typed into the current field: keypad
-    // characters, Backspace and Enter. False when the key means nothing here.
-    Q_INVOKABLE bool handleHardwareKey(int key, const QString &text);
+    // characters ("p" for π, "," for "."), Backspace, Delete, Enter to
+    // calculate, Tab and Shift+Tab to the next or previous editable field in
+    // the order part, whole, percentage. False when the key means nothing here.
+    Q_INVOKABLE bool handleHardwareKey(int key, const QString &text, int modifiers = 0);
 
     void showSolution(const QList<SolutionStep> &steps, const QList<ChartGroup> &chartSteps,
                       const QString &manualImageName);
@@ -78,6 +84,13 @@ signals:
     void pageSelectionRequested(int page);
 
 private:
+    void ensureCurrentTextField();
+    void makeCurrent(InputField *field);
+    // The current field, or else the first empty editable one (the first
+    // editable one when all hold text); null when none is editable.
+    InputField *fieldForInput() const;
+    void moveToField(int step);
+    void deleteAfterCursor();
     void calculate();
     void storeCalculation();
     void restoreInputs();

@@ -3,9 +3,11 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // The input page: the proportion part / whole = percentage / 100 as four
-// fields, and the keypad below them.
+// fields, and the keypad below them, or beside them when the page is wider
+// than tall (phones sideways, tablets in landscape).
 Page {
     id: root
 
@@ -21,7 +23,9 @@ Page {
             font.pixelSize: 16
             font.weight: Font.Medium
             font.capitalization: Font.MixedCase
-            Material.foreground: Logic.ColorManager.barTextColor
+            Material.foreground: Look.ColorManager.barTextColor
+            // A click leaves the keyboard with the field being edited.
+            focusPolicy: Qt.TabFocus
             Accessible.name: text
             onClicked: viewController.handleClearAllButton()
         }
@@ -33,35 +37,67 @@ Page {
     readonly property bool appeared: visible && (SwipeView.view ? SwipeView.isCurrentItem : true)
     property bool loaded: false
 
+    // The layout follows the size the page is given; its content's size must
+    // not feed back into it, or metrics and size would chase each other.
+    implicitWidth: 0
+    implicitHeight: 0
+    readonly property bool sideBySide: Look.SizeClass.sideBySide(width, height)
+    readonly property bool compactHeight: Look.SizeClass.vertical(height) === Look.SizeClass.Compact
+    readonly property real margin: Look.SizeClass.margin(width, height)
+    readonly property real gap: Look.SizeClass.spacing(height)
+    // Keys grow with the room, up to this height.
+    readonly property real keyMaximumHeight: compactHeight ? 88 : 120
+
     objectName: "calculateViewController"
-    background: Rectangle { color: Logic.ColorManager.inputBackgroundColor }
+    background: Rectangle { color: Look.ColorManager.inputBackgroundColor }
 
     Logic.CalculateViewController {
         id: viewController
         onPageSelectionRequested: (page) => root.pageRequested(page)
     }
 
+    // The field that takes keypad input also has the keyboard.
+    function focusCurrentField() {
+        for (const field of [aField, bField, cField]) {
+            if (field.current)
+                field.forceActiveFocus()
+        }
+    }
+
     onAppearedChanged: {
         if (!loaded)
             return
-        if (appeared)
+        if (appeared) {
             viewController.viewDidAppear()
-        else
+            focusCurrentField()
+        } else {
             viewController.viewWillDisappear()
+        }
     }
     Component.onCompleted: {
         viewController.viewDidLoad()
         loaded = true
-        if (appeared)
+        if (appeared) {
             viewController.viewDidAppear()
+            focusCurrentField()
+        }
+    }
+    Connections {
+        target: viewController
+        function onCurrentTextFieldChanged() {
+            if (root.appeared)
+                root.focusCurrentField()
+        }
     }
     // Closing the window or replacing the screen set leaves the screen as well.
     Component.onDestruction: if (appeared) viewController.viewWillDisappear()
 
     component Field: FloatingTextField {
+        current: field === viewController.currentTextField
+        implicitHeight: root.compactHeight ? 60 : 68
         Layout.fillWidth: true
         onBeganEditing: viewController.textFieldShouldBeginEditing(field)
-        onHardwareKey: (event) => { event.accepted = viewController.handleHardwareKey(event.key, event.text) }
+        onHardwareKey: (event) => { event.accepted = viewController.handleHardwareKey(event.key, event.text, event.modifiers) }
     }
 
     component FractionBar: Rectangle {
@@ -70,62 +106,93 @@ Page {
         Layout.leftMargin: 8
         Layout.rightMargin: 8
         radius: 1.5
-        color: Logic.ColorManager.primaryDarkColor
+        color: Look.ColorManager.accentTextColor
+        Accessible.ignored: true
     }
 
+    // One keypad key at its place in the 4 × 4 grid (row by row).
     component ActionKey: KeypadButton {
+        property int index: 0
+        Layout.row: Math.floor(index / 4)
+        Layout.column: index % 4
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.minimumWidth: 48
-        Layout.minimumHeight: 48
-        baseColor: Logic.ColorManager.primaryDarkColor
+        Layout.minimumWidth: Look.SizeClass.minimumTouchTarget
+        Layout.minimumHeight: Look.SizeClass.minimumTouchTarget
+        Layout.maximumHeight: root.keyMaximumHeight
+        baseColor: Look.ColorManager.actionKeyColor
     }
 
     // Inserts its value (its title unless told otherwise) at the cursor.
     component Key: ActionKey {
         property string value: text
-        baseColor: Logic.ColorManager.primaryMediumColor
+        baseColor: Look.ColorManager.keyColor
         onClicked: viewController.tappedKeypadButtonWithValue(value)
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+    GridLayout {
+        id: body
+        // One above the other, fields and keypad stand together in the middle
+        // once the keys have reached their largest size.
+        readonly property real tallest: inputArea.implicitHeight + rowSpacing
+                                        + 5 * root.keyMaximumHeight + 4 * keypad.rowSpacing
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.margins: root.margin
+        height: root.sideBySide ? parent.height - 2 * root.margin : Math.min(parent.height - 2 * root.margin, tallest)
+        columns: root.sideBySide ? 2 : 1
+        columnSpacing: root.margin * 1.5
+        rowSpacing: root.gap * 2
+        // Side by side, the two halves share the width evenly.
+        readonly property real halfWidth: (width - columnSpacing) / 2
 
-        Label {
-            id: fillInLabel
-            objectName: "fillInLabel"
-            text: viewController.fillInText
-            font.family: "Lato"
-            font.pixelSize: 18
-            font.weight: Font.Medium
-            color: Logic.ColorManager.contrastColor
-        }
-
-        GridLayout {
+        ColumnLayout {
+            id: inputArea
             Layout.fillWidth: true
-            columns: 3
-            columnSpacing: 12
-            rowSpacing: 2
+            Layout.preferredWidth: root.sideBySide ? body.halfWidth : -1
+            Layout.maximumWidth: Look.SizeClass.readableWidth
+            Layout.alignment: root.sideBySide ? Qt.AlignHCenter | Qt.AlignVCenter : Qt.AlignHCenter | Qt.AlignTop
+            spacing: root.gap * 2
 
-            Field { field: viewController.aTextField }
-            Item { implicitWidth: 24 }
-            Field { field: viewController.cTextField }
-
-            FractionBar {}
             Label {
-                text: "="
+                id: fillInLabel
+                objectName: "fillInLabel"
+                Layout.fillWidth: true
+                text: viewController.fillInText
+                wrapMode: Text.Wrap
                 font.family: "Lato"
-                font.pixelSize: 28
-                color: Logic.ColorManager.primaryDarkColor
-                Layout.alignment: Qt.AlignHCenter
+                font.pixelSize: root.compactHeight ? 16 : 18
+                font.weight: Font.Medium
+                color: Look.ColorManager.contrastColor
+                Accessible.role: Accessible.Heading
             }
-            FractionBar {}
 
-            Field { field: viewController.bTextField }
-            Item { implicitWidth: 24 }
-            Field { field: viewController.dTextField }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 3
+                columnSpacing: root.gap * 2
+                rowSpacing: 2
+
+                Field { id: aField; field: viewController.aTextField }
+                Item { implicitWidth: root.gap * 4 }
+                Field { id: cField; field: viewController.cTextField }
+
+                FractionBar {}
+                Label {
+                    text: "="
+                    font.family: "Lato"
+                    font.pixelSize: root.compactHeight ? 24 : 28
+                    color: Look.ColorManager.accentTextColor
+                    Layout.alignment: Qt.AlignHCenter
+                    Accessible.ignored: true
+                }
+                FractionBar {}
+
+                Field { id: bField; field: viewController.bTextField }
+                Item { implicitWidth: root.gap * 4 }
+                Field { field: viewController.dTextField; fixedValue: true }
+            }
         }
 
         GridLayout {
@@ -133,35 +200,42 @@ Page {
             objectName: "keypadStackView"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 8
-            columns: 4
-            columnSpacing: 8
-            rowSpacing: 8
+            Layout.preferredWidth: root.sideBySide ? body.halfWidth : -1
+            Layout.maximumWidth: Look.SizeClass.readableWidth
+            Layout.alignment: root.sideBySide ? Qt.AlignCenter : Qt.AlignHCenter | Qt.AlignBottom
+            columnSpacing: root.gap * 2
+            rowSpacing: root.gap * 2
 
-            Key { text: "7"; objectName: "key7" }
-            Key { text: "8"; objectName: "key8" }
-            Key { text: "9"; objectName: "key9" }
+            Key { index: 0; text: "7"; objectName: "key7" }
+            Key { index: 1; text: "8"; objectName: "key8" }
+            Key { index: 2; text: "9"; objectName: "key9" }
             ActionKey {
+                index: 3
                 objectName: "deleteButton"
                 text: qsTranslate("Ovra", "Delete")
                 iconCode: "\ue14a"
                 onClicked: viewController.tappedDeleteButton()
             }
-            Key { text: "4"; objectName: "key4" }
-            Key { text: "5"; objectName: "key5" }
-            Key { text: "6"; objectName: "key6" }
-            Key { text: "/"; objectName: "keySlash"; Accessible.name: qsTranslate("Ovra", "Fraction bar") }
-            Key { text: "1"; objectName: "key1" }
-            Key { text: "2"; objectName: "key2" }
-            Key { text: "3"; objectName: "key3" }
-            Key { text: "\u03c0"; objectName: "keyPi"; Accessible.name: qsTranslate("Ovra", "Pi") }
-            Key { text: "\u00b1"; value: "-"; objectName: "keySign"; Accessible.name: qsTranslate("Ovra", "Sign") }
-            Key { text: "0"; objectName: "key0" }
-            Key { text: "."; objectName: "keyDot"; Accessible.name: qsTranslate("Ovra", "Decimal point") }
-            Key { text: "e"; objectName: "keyE"; Accessible.name: qsTranslate("Ovra", "Euler's number") }
+            Key { index: 4; text: "4"; objectName: "key4" }
+            Key { index: 5; text: "5"; objectName: "key5" }
+            Key { index: 6; text: "6"; objectName: "key6" }
+            Key { index: 7; text: "/"; objectName: "keySlash"; Accessible.name: qsTranslate("Ovra", "Fraction bar") }
+            Key { index: 8; text: "1"; objectName: "key1" }
+            Key { index: 9; text: "2"; objectName: "key2" }
+            Key { index: 10; text: "3"; objectName: "key3" }
+            Key { index: 11; text: "\u03c0"; objectName: "keyPi"; Accessible.name: qsTranslate("Ovra", "Pi") }
+            Key { index: 12; text: "\u00b1"; value: "-"; objectName: "keySign"; Accessible.name: qsTranslate("Ovra", "Change sign") }
+            Key { index: 13; text: "0"; objectName: "key0" }
+            Key { index: 14; text: "."; objectName: "keyDot"; Accessible.name: qsTranslate("Ovra", "Decimal point") }
+            Key { index: 15; text: "e"; objectName: "keyE"; Accessible.name: qsTranslate("Ovra", "Euler's number") }
+            // Below the keys, or a tall key to their right when beside the fields.
             ActionKey {
                 objectName: "calculateButton"
-                Layout.columnSpan: 4
+                Layout.row: root.sideBySide ? 0 : 4
+                Layout.column: root.sideBySide ? 4 : 0
+                Layout.rowSpan: root.sideBySide ? 4 : 1
+                Layout.columnSpan: root.sideBySide ? 1 : 4
+                Layout.maximumHeight: root.sideBySide ? Number.POSITIVE_INFINITY : root.keyMaximumHeight
                 text: qsTranslate("Ovra", "Calculate")
                 iconCode: "\ue5ca"
                 onClicked: viewController.tappedCalculateButton()

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // An input field with a floating placeholder and an error line. It shows an
 // InputField and reports taps, cursor moves and typed keys; the text is only
@@ -10,17 +11,23 @@ FocusScope {
     id: root
 
     required property Logic.InputField field
+    // The field that takes keypad input: it shows the cursor.
+    property bool current: false
+    // A value the user never changes (the 100): read at full contrast.
+    property bool fixedValue: false
+    // What a screen reader reads as the field's value.
+    readonly property string text: root.field.text
 
     // The user starts editing this field.
     signal beganEditing()
     // A key typed on a physical keyboard; set event.accepted when handled.
     signal hardwareKey(var event)
 
-    readonly property bool floating: input.activeFocus || root.field.text.length > 0
-    readonly property color frameColor: root.field.frame === Logic.InputField.Warning ? Logic.ColorManager.warningColor
-                                      : root.field.frame === Logic.InputField.Error ? Logic.ColorManager.errorColor
-                                      : Logic.ColorManager.fieldBorderColor
-    readonly property color textColor: Logic.ColorManager.contrastColor
+    readonly property bool floating: root.current || root.field.text.length > 0
+    readonly property color frameColor: root.field.frame === Logic.InputField.Warning ? Look.ColorManager.warningColor
+                                      : root.field.frame === Logic.InputField.Error ? Look.ColorManager.errorColor
+                                      : Look.ColorManager.fieldBorderColor
+    readonly property color textColor: Look.ColorManager.contrastColor
 
     objectName: "field" + root.field.tag
     enabled: root.field.enabled
@@ -30,7 +37,7 @@ FocusScope {
 
     Accessible.role: Accessible.EditableText
     Accessible.name: root.field.placeholder
-    Accessible.description: root.field.text
+    Accessible.readOnly: root.fixedValue
 
     Rectangle {
         id: frame
@@ -38,10 +45,10 @@ FocusScope {
         anchors.topMargin: 8
         anchors.bottomMargin: 6
         radius: 8
-        color: root.enabled ? Logic.ColorManager.fieldBackgroundColor : Logic.ColorManager.fieldFillColor
-        border.width: input.activeFocus || root.field.frame !== Logic.InputField.Normal ? 2 : 1
-        border.color: root.field.frame === Logic.InputField.Normal && input.activeFocus ? Logic.ColorManager.primaryDarkColor
-                                                                                        : root.frameColor
+        color: root.enabled ? Look.ColorManager.fieldBackgroundColor : Look.ColorManager.fieldFillColor
+        border.width: root.current || root.field.frame !== Logic.InputField.Normal ? 2 : 1
+        border.color: root.field.frame === Logic.InputField.Normal && root.current ? Look.ColorManager.accentTextColor
+                                                                                   : root.frameColor
 
         TextInput {
             id: input
@@ -55,16 +62,37 @@ FocusScope {
             verticalAlignment: TextInput.AlignVCenter
             focus: true
             readOnly: true
-            cursorVisible: activeFocus
+            cursorVisible: root.current
             selectByMouse: true
             persistentSelection: true
             clip: true
             text: root.field.text
-            color: root.enabled ? root.textColor : Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.4)
-            selectionColor: Logic.ColorManager.primaryColor
-            selectedTextColor: "white"
+            color: root.enabled || root.fixedValue ? root.textColor
+                                                   : Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.4)
+            selectionColor: Look.ColorManager.selectionColor
+            selectedTextColor: Look.ColorManager.selectedTextColor
             font.family: "Lato"
             font.pixelSize: 22
+            Accessible.ignored: true
+
+            // Shown wherever the field is current, not only while it has the
+            // keyboard: keypad input goes there either way.
+            cursorDelegate: Rectangle {
+                id: caret
+                property bool blinkOn: true
+                objectName: "cursor"
+                width: 2
+                color: Look.ColorManager.accentTextColor
+                visible: root.current && input.selectedText.length === 0
+                opacity: blinkOn ? 1 : 0
+                Timer {
+                    interval: 530
+                    repeat: true
+                    running: caret.visible && Qt.application.state === Qt.ApplicationActive
+                    onRunningChanged: caret.blinkOn = true
+                    onTriggered: caret.blinkOn = !caret.blinkOn
+                }
+            }
 
             // selectionStart and selectionEnd lag behind a moved cursor; the
             // selected text does not.
@@ -86,32 +114,45 @@ FocusScope {
         // Where the floating placeholder sits once the field holds text or focus.
         Text {
             id: placeholder
-            x: 12
+            objectName: "placeholder"
+            x: root.floating ? 8 : 12
             y: root.floating ? -height / 2 - 1 : (frame.height - height) / 2
+            width: frame.width - x - 4
+            elide: Text.ElideRight
             leftPadding: root.floating ? 4 : 0
             rightPadding: leftPadding
             text: root.field.placeholder
             font.family: "Lato"
-            font.pixelSize: root.floating ? 12 : 18
+            // A long label in a narrow field gets a little smaller rather than cut.
+            font.pixelSize: Math.max(10, Math.min(root.floating ? 12 : 18,
+                                                  (width - leftPadding - rightPadding) / labelMetrics.advanceWidth * 12))
             color: root.field.frame !== Logic.InputField.Normal ? root.frameColor
-                 : !root.floating ? Logic.ColorManager.disabledTextColor
-                 : Logic.ColorManager.darkMode ? Logic.ColorManager.primaryMediumColor
-                 : Logic.ColorManager.primaryDarkColor
+                 : !root.floating ? Look.ColorManager.placeholderTextColor
+                 : Look.ColorManager.accentTextColor
+            Accessible.ignored: true
             // Hides the frame line behind the floating label; the field's own
             // fill may be translucent, so the page colour goes first.
             Rectangle {
                 z: -1
-                anchors.fill: parent
+                width: placeholder.contentWidth + placeholder.leftPadding + placeholder.rightPadding
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
                 anchors.topMargin: parent.height / 2 - 1
                 visible: root.floating
-                color: Logic.ColorManager.inputBackgroundColor
+                color: Look.ColorManager.inputBackgroundColor
                 Rectangle {
                     anchors.fill: parent
                     color: frame.color
                 }
             }
             Behavior on y { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
-            Behavior on font.pixelSize { NumberAnimation { duration: 120 } }
+
+            TextMetrics {
+                id: labelMetrics
+                font.family: "Lato"
+                font.pixelSize: 12
+                text: root.field.placeholder
+            }
         }
     }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // One key of the on-screen keypad. It never takes the focus, so the field
 // being edited keeps its cursor and selection.
@@ -10,8 +10,8 @@ AbstractButton {
 
     // Shown instead of the text: a Material icon code point.
     property string iconCode: ""
-    property color baseColor: Logic.ColorManager.primaryMediumColor
-    property color textColor: Logic.ColorManager.barTextColor
+    property color baseColor: Look.ColorManager.keyColor
+    property color textColor: Look.ColorManager.barTextColor
 
     focusPolicy: Qt.NoFocus
     implicitWidth: 64

@@ -182,6 +182,12 @@ constexpr const char *keys[] = {
     QT_TRANSLATE_NOOP("Ovra", "storedDataDamagedMessage"),
     //: Toast: a change could not be written to the device; it is tried again with the next change
     QT_TRANSLATE_NOOP("Ovra", "storedDataNotSaved"),
+    //: Accessible name of the keypad's ± key, which adds or removes the minus sign
+    QT_TRANSLATE_NOOP("Ovra", "Change sign"),
+    //: Accessible name of the top bar's button that opens the side menu
+    QT_TRANSLATE_NOOP("Ovra", "Menu"),
+    //: Accessible name of the overlay shown while the app is busy
+    QT_TRANSLATE_NOOP("Ovra", "Loading"),
 };
 
 } // namespace

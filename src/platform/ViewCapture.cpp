@@ -35,7 +35,7 @@ private:
             return;
         }
         if (row >= m_count) {
-            grabItem(m_list->property("footerItem").value<QQuickItem *>(), [self] { self->finish(); });
+            finish();
             return;
         }
         QMetaObject::invokeMethod(m_list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));

@@ -23,8 +23,9 @@ public:
     // The rectangle's size, from the item's top-left corner (its origin is not used).
     static void screenshotForCroppingRect(QQuickItem *item, const QRectF &rect, Done done);
 
-    // The whole content of a ListView, scrolled through row by row: header,
-    // every row, footer, one below the other. The scroll position is restored.
+    // The whole content of a ListView, scrolled through row by row: header and
+    // every row, one below the other. The list's footer is only room to scroll
+    // the last rows up and stays out. The scroll position is restored.
     static void fullScreenshot(QQuickItem *listView, Done done);
 
     // The images one below the other, left-aligned, on a transparent canvas as

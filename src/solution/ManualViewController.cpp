@@ -1,6 +1,7 @@
 #include "solution/ManualViewController.h"
 
 #include "localization/LocalizedText.h"
+#include "look/ColorManager.h"
 
 #include <QFileInfo>
 
@@ -16,10 +17,16 @@ QUrl ManualViewController::imageSource() const
 {
     if (m_imageName.isEmpty())
         return {};
-    for (const char *suffix : {"", ".png", ".svg"}) {
-        const QString path = QStringLiteral(":/images/") + m_imageName + QLatin1String(suffix);
-        if (QFileInfo(path).isFile())
-            return QUrl(QStringLiteral("qrc") + path);
+    // As the platform's asset catalogues do, a picture may have a version for the dark look.
+    QStringList names{m_imageName};
+    if (ColorManager::isDarkMode())
+        names.prepend(m_imageName + QStringLiteral("-dark"));
+    for (const QString &name : std::as_const(names)) {
+        for (const char *suffix : {"", ".png", ".svg"}) {
+            const QString path = QStringLiteral(":/images/") + name + QLatin1String(suffix);
+            if (QFileInfo(path).isFile())
+                return QUrl(QStringLiteral("qrc") + path);
+        }
     }
     return {};
 }

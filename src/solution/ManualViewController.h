@@ -19,7 +19,8 @@ public:
 
     QString imageName() const { return m_imageName; }
     void setImageName(const QString &name);
-    // The resource picture of that name (".png" or ".svg"); empty when there is none.
+    // The resource picture of that name (".png" or ".svg"), in the dark look
+    // its "-dark" version where there is one; empty when there is none.
     QUrl imageSource() const;
     QString labelText() const;
 

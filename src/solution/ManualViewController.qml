@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Ovra.Logic as Logic
+import Ovra.Look as Look
 
-// The manual picture, zoomable with pinch, wheel or double click.
+// The manual picture, zoomable with pinch, wheel or double click. It follows
+// the look: the page and the picture come in a light and a dark version.
 Page {
     id: root
 
@@ -12,7 +14,7 @@ Page {
     signal dismiss()
 
     objectName: "manualViewController"
-    background: Rectangle { color: "white" }
+    background: Rectangle { color: Look.ColorManager.screenBackgroundColor }
 
     Logic.ManualViewController {
         id: controller
@@ -20,7 +22,7 @@ Page {
 
     header: ToolBar {
         implicitHeight: 56
-        background: Rectangle { color: Logic.ColorManager.primaryColor }
+        background: Rectangle { color: Look.ColorManager.topBarColor }
         Label {
             objectName: "manualLabel"
             anchors.centerIn: parent
@@ -28,7 +30,8 @@ Page {
             font.family: "Lato"
             font.pixelSize: 20
             font.weight: Font.ExtraBold
-            color: Logic.ColorManager.barTextColor
+            color: Look.ColorManager.barTextColor
+            Accessible.role: Accessible.Heading
         }
         ToolButton {
             objectName: "closeManualButton"
@@ -40,7 +43,7 @@ Page {
                 text: "\ue5cd"
                 font.family: "Material Icons"
                 font.pixelSize: 24
-                color: Logic.ColorManager.barTextColor
+                color: Look.ColorManager.barTextColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -73,6 +76,8 @@ Page {
             sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             smooth: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: controller.labelText
         }
 
         PinchHandler {

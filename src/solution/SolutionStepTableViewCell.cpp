@@ -1,6 +1,7 @@
 #include "solution/SolutionStepTableViewCell.h"
 
 #include "engine/output/LatexFormatting.h"
+#include "solution/ReadableFormula.h"
 
 namespace {
 const QString boldMarker = QStringLiteral("#bold");
@@ -12,6 +13,7 @@ void SolutionStepTableViewCell::setStepTitle(const QString &title)
     m_stepTitleBold = title.endsWith(boldMarker);
     m_stepTitle = m_stepTitleBold ? title.chopped(boldMarker.size()) : title;
     emit stepTitleChanged();
+    emit accessibleTextChanged();
 }
 
 void SolutionStepTableViewCell::setStepFormula(const QVariantMap &step)
@@ -25,4 +27,13 @@ void SolutionStepTableViewCell::setStepFormula(const QVariantMap &step)
         return;
     m_latex = latex;
     emit latexChanged();
+    emit accessibleTextChanged();
+}
+
+QString SolutionStepTableViewCell::accessibleText() const
+{
+    const QString formula = readableFormula(m_latex);
+    if (m_stepTitleHidden)
+        return formula;
+    return formula.isEmpty() ? m_stepTitle : m_stepTitle + QStringLiteral(": ") + formula;
 }

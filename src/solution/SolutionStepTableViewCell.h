@@ -15,6 +15,8 @@ class SolutionStepTableViewCell : public QObject
     Q_PROPERTY(bool stepTitleHidden READ isStepTitleHidden NOTIFY stepTitleChanged)
     Q_PROPERTY(int stackViewTopSpace READ stackViewTopSpace NOTIFY stepTitleChanged)
     Q_PROPERTY(QString latex READ latex NOTIFY latexChanged)
+    // What a screen reader reads for the step: its title, then its formula as text.
+    Q_PROPERTY(QString accessibleText READ accessibleText NOTIFY accessibleTextChanged)
 
 public:
     using QObject::QObject;
@@ -29,10 +31,12 @@ public:
     bool isStepTitleHidden() const { return m_stepTitleHidden; }
     int stackViewTopSpace() const { return isStepTitleHidden() ? 0 : 20; }
     QString latex() const { return m_latex; }
+    QString accessibleText() const;
 
 signals:
     void stepTitleChanged();
     void latexChanged();
+    void accessibleTextChanged();
 
 private:
     QString m_stepTitle;

@@ -16,6 +16,8 @@ Rectangle {
 
     objectName: "solutionStepCell"
     color: root.backgroundColor
+    Accessible.role: Accessible.ListItem
+    Accessible.name: cell.accessibleText
 
     Logic.SolutionStepTableViewCell {
         id: cell
@@ -50,6 +52,7 @@ Rectangle {
             Text {
                 id: stepTitleLabel
                 objectName: "stepTitleLabel"
+                Accessible.ignored: true
                 x: 16
                 width: parent.width - 32
                 text: cell.stepTitle

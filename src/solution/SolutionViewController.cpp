@@ -2,7 +2,7 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/AnalyticsManager.h"
-#include "app/ViewManager.h"
+#include "look/ViewManager.h"
 #include "localization/LocalizedText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Presenter.h"

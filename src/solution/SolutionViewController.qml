@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // The result page: one row per solution step; share and manual buttons in
-// the strip to the right of the steps.
+// the strip to the right of the steps. On a wide page the steps keep a
+// readable width and stand centred, the strip beside them.
 Page {
     id: root
 
@@ -20,8 +22,10 @@ Page {
     readonly property bool appeared: visible && (SwipeView.view ? SwipeView.isCurrentItem : true)
     property bool loaded: false
 
+    readonly property real stripWidth: Look.SizeClass.minimumTouchTarget + 6
+
     objectName: "solutionViewController"
-    background: Rectangle { color: Logic.ColorManager.screenBackgroundColor }
+    background: Rectangle { color: Look.ColorManager.screenBackgroundColor }
 
     Logic.SolutionViewController {
         id: viewController
@@ -40,9 +44,11 @@ Page {
     ListView {
         id: tableView
         objectName: "tableView"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         // The strip on the right keeps the buttons off the formulas.
-        anchors.rightMargin: 50
+        width: Math.min(root.width - root.stripWidth, Look.SizeClass.readableWidth)
+        x: (root.width - root.stripWidth - width) / 2
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: viewController.solutionSteps
@@ -52,8 +58,8 @@ Page {
             width: ListView.view.width
             height: viewController.heightForRow(index)
             step: modelData
-            backgroundColor: Logic.ColorManager.screenBackgroundColor
-            textColor: Logic.ColorManager.contrastColor
+            backgroundColor: Look.ColorManager.screenBackgroundColor
+            textColor: Look.ColorManager.contrastColor
         }
         footer: Item {
             width: ListView.view.width
@@ -70,31 +76,30 @@ Page {
     component StripButton: AbstractButton {
         id: stripButton
         property string iconCode
-        width: 44
-        height: 44
-        focusPolicy: Qt.NoFocus
+        width: Look.SizeClass.minimumTouchTarget
+        height: Look.SizeClass.minimumTouchTarget
+        focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: text
         background: Rectangle {
             radius: width / 2
-            color: stripButton.down ? Qt.darker(Logic.ColorManager.primaryDarkColor, 1.3)
-                                    : Logic.ColorManager.primaryDarkColor
+            color: stripButton.down ? Qt.darker(Look.ColorManager.actionKeyColor, 1.3)
+                                    : Look.ColorManager.actionKeyColor
         }
         contentItem: Text {
             text: stripButton.iconCode
             font.family: "Material Icons"
             font.pixelSize: 22
-            color: Logic.ColorManager.barTextColor
+            color: Look.ColorManager.barTextColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
     }
 
     Column {
-        anchors.right: parent.right
+        x: tableView.x + tableView.width + 3
         anchors.top: parent.top
         anchors.topMargin: 12
-        anchors.rightMargin: 3
         spacing: 8
 
         StripButton {

@@ -1,6 +1,7 @@
 # The solution screen, picked up by the app's QML modules (paths relative to this folder).
 set(OVRA_SOLUTION_CPP
   IsCapturingScreenshot.h
+  ReadableFormula.h ReadableFormula.cpp
   SolutionStepTableViewCell.h SolutionStepTableViewCell.cpp
   SolutionViewController.h SolutionViewController.cpp
   ManualViewController.h ManualViewController.cpp)
@@ -14,4 +15,5 @@ cmake_language(EVAL CODE "
   cmake_language(DEFER CALL qt_add_resources ovra_controllers ovra_solution_images
     PREFIX /images
     BASE [[${CMAKE_CURRENT_LIST_DIR}/images]]
-    FILES [[${CMAKE_CURRENT_LIST_DIR}/images/manualPercentage.svg]])")
+    FILES [[${CMAKE_CURRENT_LIST_DIR}/images/manualPercentage.svg]]
+          [[${CMAKE_CURRENT_LIST_DIR}/images/manualPercentage-dark.svg]])")

@@ -119,6 +119,11 @@ private slots:
         QTRY_VERIFY(drawer()->findChild<QObject *>(QStringLiteral("leftDrawer")));
     }
 
+    void windowShrinksToTheSmallestPhoneEitherWay()
+    {
+        QCOMPARE(m_window->minimumSize(), QSize(320, 320));
+    }
+
     void disabledResultTabIgnoresClicks()
     {
         click(tabButton(content(), 1));

@@ -105,15 +105,19 @@ private slots:
             QTest::qWait(100);
             QCOMPARE(toasts().size(), 1);
         }
+        // A toast on screen would only be replaced by the next one: take it away.
+        qDeleteAll(toasts());
         // Saved again (both records), and no word about it.
         QVERIFY(history.addCalculation(problem(3), true));
         QVERIFY(!StorageProblems::shared().isFailingToSave());
+        QTest::qWait(100);
+        QVERIFY(toasts().isEmpty());
         {
             const FileSizeLimit fullDisk(1024);
             QVERIFY(!history.addCalculation(problem(4), true));
         }
         // A new run of failures is told again.
-        QTRY_COMPARE(toasts().size(), 2);
+        QTRY_COMPARE(toasts().size(), 1);
     }
 };
 

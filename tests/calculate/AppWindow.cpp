@@ -7,6 +7,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -61,6 +62,17 @@ AppWindow::AppWindow()
 }
 
 AppWindow::~AppWindow() = default;
+
+void AppWindow::resize(const QSize &size) const
+{
+    m_window->resize(size);
+    if (!QTest::qWaitFor([&] { return m_window->contentItem()->size() == QSizeF(size); }))
+        qWarning() << "The window did not take the size" << size;
+    // Layouts are polished right before the next frame is drawn.
+    QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+    m_window->contentItem()->update();
+    frames.wait(2000);
+}
 
 QQuickItem *AppWindow::item(const QString &objectName) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QQmlApplicationEngine>
 #include <QString>
 
@@ -25,6 +26,8 @@ public:
     ~AppWindow();
 
     QQuickWindow *window() const { return m_window; }
+    // Resizes the window and waits until its layouts have followed.
+    void resize(const QSize &size) const;
     // The item with that object name anywhere in the window, or null.
     QQuickItem *item(const QString &objectName) const;
     // The item with that object name inside another item, or null.

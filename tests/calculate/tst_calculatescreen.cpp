@@ -1,7 +1,7 @@
 // The calculate screen in a real window: keypad and keyboard editing, the
 // field states, errors, calculating, clear-all and inputs kept across a restart.
 #include "AppWindow.h"
-#include "ColorManager.h"
+#include "look/ColorManager.h"
 #include "QmlPlugins.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/MemoryAnalyticsSink.h"
@@ -10,8 +10,10 @@
 #include "calculate/InputField.h"
 #include "history/CalcManager.h"
 #include "localization/LocalizedString.h"
+#include "localization/LocalizedText.h"
 #include "solution/SolutionViewController.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
@@ -86,6 +88,11 @@ private slots:
 
     void keypadEditsAtTheCursor();
     void physicalKeyboardTypesIntoTheField();
+    void cursorShowsWhereInputGoes_data();
+    void cursorShowsWhereInputGoes();
+    void keyboardAloneSolvesAProblem();
+    void controlsHaveNamesAndRoles_data();
+    void controlsHaveNamesAndRoles();
     void thirdFieldDisabledAndEnabledAgain();
     void notEnoughInputValuesShowsWarning();
     void divisionByZeroShowsOnItsField_data();
@@ -214,6 +221,122 @@ void TestCalculateScreen::physicalKeyboardTypesIntoTheField()
     typeOnKeyboard(app->window(), QStringLiteral("x"));
     QCOMPARE(field(2)->text(), QStringLiteral("2.5"));
     QCOMPARE(field(1)->text(), QString());
+
+    // Delete takes the character after the cursor; π may be typed as itself.
+    QTest::keyClick(app->window(), Qt::Key_Home);
+    QTest::keyClick(app->window(), Qt::Key_Delete);
+    QCOMPARE(field(2)->text(), QStringLiteral(".5"));
+    QTest::sendKeyEvent(QTest::Click, app->window(), Qt::Key_unknown, QStringLiteral("\u03c0"), Qt::NoModifier);
+    QCOMPARE(field(2)->text(), QStringLiteral("\u03c0.5"));
+}
+
+void TestCalculateScreen::cursorShowsWhereInputGoes_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("at start") << "start" << 1;
+    QTest::newRow("after clear on the input page") << "clear input" << 2;
+    QTest::newRow("after clear on the result page") << "clear" << 2;
+    QTest::newRow("back from the result page") << "back" << 2;
+    QTest::newRow("after a tap on the result tab and back") << "tabs" << 2;
+}
+
+void TestCalculateScreen::cursorShowsWhereInputGoes()
+{
+    QFETCH(QString, situation);
+    QFETCH(int, tag);
+
+    if (situation != QLatin1String("start"))
+        typeProblem({QStringLiteral("key2"), QStringLiteral("key5")},
+                    {QStringLiteral("key2"), QStringLiteral("key0"), QStringLiteral("key0")}, {});
+    if (situation == QLatin1String("clear input")) {
+        app->click(QStringLiteral("toolbarRemoveButton"));
+    } else if (situation != QLatin1String("start")) {
+        app->click(QStringLiteral("calculateButton"));
+        QTRY_VERIFY(app->showsPage(1));
+    }
+    if (situation == QLatin1String("clear"))
+        app->click(QStringLiteral("toolbarRemoveButton"));
+    else if (situation == QLatin1String("back") || situation == QLatin1String("tabs"))
+        app->click(QStringLiteral("tabButton0"));
+    if (situation == QLatin1String("tabs"))
+        app->click(QStringLiteral("tabButton0")); // the page stays; the keyboard stays with the field
+    QTRY_VERIFY(app->showsPage(0));
+
+    // One cursor, in the current field, which also has the keyboard.
+    QList<QQuickItem *> cursors;
+    for (int t = 1; t <= 4; ++t) {
+        QQuickItem *cursor = AppWindow::itemIn(app->item(QStringLiteral("field%1").arg(t)), QStringLiteral("cursor"));
+        if (cursor && cursor->isVisible())
+            cursors.append(cursor);
+    }
+    QCOMPARE(cursors.size(), 1);
+    QVERIFY(app->item(QStringLiteral("field%1").arg(tag))->isAncestorOf(cursors.first()));
+    QCOMPARE(app->calculate()->currentTextField(), field(tag));
+    QTRY_VERIFY(textInput(tag)->hasActiveFocus());
+
+    // Typed and tapped input go where the cursor is.
+    const QString before = field(tag)->text();
+    typeOnKeyboard(app->window(), QStringLiteral("3"));
+    app->click(QStringLiteral("key4"));
+    QCOMPARE(field(tag)->text(), before + QStringLiteral("34"));
+}
+
+void TestCalculateScreen::keyboardAloneSolvesAProblem()
+{
+    // No click first: the part has the keyboard from the start.
+    typeOnKeyboard(app->window(), QStringLiteral("25"));
+    QTest::keyClick(app->window(), Qt::Key_Tab);
+    typeOnKeyboard(app->window(), QStringLiteral("200"));
+    QCOMPARE(fieldTexts(*app->calculate()), QStringLiteral("25|200|"));
+    QVERIFY(textInput(2)->hasActiveFocus());
+
+    // The percentage is disabled now: Tab goes round to the part, Shift+Tab back.
+    QTest::keyClick(app->window(), Qt::Key_Tab);
+    QVERIFY(textInput(1)->hasActiveFocus());
+    QTest::keyClick(app->window(), Qt::Key_Backtab);
+    QVERIFY(textInput(2)->hasActiveFocus());
+
+    QTest::keyClick(app->window(), Qt::Key_Return);
+    QTRY_VERIFY(app->showsPage(1));
+    QCOMPARE(CalcManager::shared().calculations().size(), 1);
+}
+
+void TestCalculateScreen::controlsHaveNamesAndRoles_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+
+    const int button = QAccessible::Button;
+    QTest::newRow("digit") << "key7" << button << "7";
+    QTest::newRow("fraction bar") << "keySlash" << button << localizedText(QStringLiteral("Fraction bar"));
+    QTest::newRow("pi") << "keyPi" << button << localizedText(QStringLiteral("Pi"));
+    QTest::newRow("sign") << "keySign" << button << localizedText(QStringLiteral("Change sign"));
+    QTest::newRow("decimal point") << "keyDot" << button << localizedText(QStringLiteral("Decimal point"));
+    QTest::newRow("e") << "keyE" << button << localizedText(QStringLiteral("Euler's number"));
+    QTest::newRow("delete") << "deleteButton" << button << localizedText(QStringLiteral("Delete"));
+    QTest::newRow("calculate") << "calculateButton" << button << localizedText(QStringLiteral("Calculate"));
+    QTest::newRow("menu") << "menuButton" << button << localizedText(QStringLiteral("Menu"));
+    QTest::newRow("clear") << "toolbarRemoveButton" << button << localizedText(QStringLiteral("Clear"));
+    QTest::newRow("input tab") << "tabButton0" << int(QAccessible::PageTab) << localizedText(QStringLiteral("Input"));
+    QTest::newRow("result tab") << "tabButton1" << int(QAccessible::PageTab) << localizedText(QStringLiteral("Result"));
+    const int edit = QAccessible::EditableText;
+    QTest::newRow("part") << "field1" << edit << LocalizedString::uiKzPart();
+    QTest::newRow("whole") << "field2" << edit << LocalizedString::uiKzWhole();
+    QTest::newRow("percentage") << "field3" << edit << LocalizedString::uiKzPercent();
+    QTest::newRow("hundred per cent") << "field4" << edit << LocalizedString::uiKzFull();
+}
+
+void TestCalculateScreen::controlsHaveNamesAndRoles()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, name);
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(app->item(objectName));
+    QVERIFY(control);
+    QTEST(int(control->role()), "role");
+    QCOMPARE(control->text(QAccessible::Name), name);
+    QVERIFY(!name.isEmpty());
 }
 
 void TestCalculateScreen::thirdFieldDisabledAndEnabledAgain()

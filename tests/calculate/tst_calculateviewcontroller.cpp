@@ -6,6 +6,7 @@
 #include "calculate/ErrorManager.h"
 #include "calculate/InputField.h"
 #include "calculate/IsCalculating.h"
+#include "calculate/TextFieldManager.h"
 #include "engine/output/LatexFormatting.h"
 #include "engine/output/OvraStringOutput.h"
 #include "history/CalcManager.h"
@@ -35,10 +36,14 @@ private slots:
     void keypadInsertion();
     void deletion_data();
     void deletion();
-    void keysNeedACurrentField();
+    void keyWithoutCurrentFieldGoesToTheFirstEmptyOne_data();
+    void keyWithoutCurrentFieldGoesToTheFirstEmptyOne();
+    void appearingKeepsAnEditableFieldCurrent();
     void keysWaitWhileCalculating();
     void hardwareKeys_data();
     void hardwareKeys();
+    void tabMovesInReadingOrder_data();
+    void tabMovesInReadingOrder();
     void thirdFieldDisabledOnceTwoAreFilled();
 
     void calculateStoresAndShowsSolution();
@@ -175,12 +180,55 @@ void TestCalculateViewController::deletion()
     QTEST(field->selectionEnd(), "cursor");
 }
 
-void TestCalculateViewController::keysNeedACurrentField()
+void TestCalculateViewController::keyWithoutCurrentFieldGoesToTheFirstEmptyOne_data()
 {
-    screen->tappedKeypadButtonWithValue(QStringLiteral("7"));
-    screen->tappedDeleteButton();
-    for (InputField *field : {screen->aTextField(), screen->bTextField(), screen->cTextField()})
-        QVERIFY(field->text().isEmpty());
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("currentTag");
+
+    QTest::newRow("all empty") << QStringList{"", "", ""} << "7" << "7||" << 1;
+    QTest::newRow("part filled") << QStringList{"5", "", ""} << "7" << "5|7|" << 2;
+    QTest::newRow("part and whole filled") << QStringList{"5", "8", ""} << "-" << "-5|8|" << 1;
+    // The whole is disabled: the first editable field takes the key at its end.
+    QTest::newRow("part and percentage filled") << QStringList{"5", "", "10"} << "7" << "57||10" << 1;
+}
+
+void TestCalculateViewController::keyWithoutCurrentFieldGoesToTheFirstEmptyOne()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, key);
+
+    CalculateViewController fresh;
+    fresh.viewDidLoad();
+    fresh.aTextField()->setText(texts[0]);
+    fresh.bTextField()->setText(texts[1]);
+    fresh.cTextField()->setText(texts[2]);
+    TextFieldManager::shared().updateFieldStates();
+    QVERIFY(!fresh.currentTextField());
+
+    fresh.tappedKeypadButtonWithValue(key);
+    QTEST(fresh.aTextField()->text() + u'|' + fresh.bTextField()->text() + u'|' + fresh.cTextField()->text(),
+          "expected");
+    QVERIFY(fresh.currentTextField());
+    QTEST(fresh.currentTextField()->tag(), "currentTag");
+}
+
+void TestCalculateViewController::appearingKeepsAnEditableFieldCurrent()
+{
+    // Appearing made the part current, with the cursor at its end.
+    QCOMPARE(screen->currentTextField(), screen->aTextField());
+
+    // Two other fields filled: the part is disabled, so the whole takes over.
+    screen->textFieldShouldBeginEditing(screen->bTextField());
+    screen->tappedKeypadButtonWithValue(QStringLiteral("4"));
+    screen->textFieldShouldBeginEditing(screen->aTextField());
+    screen->bTextField()->setText(QStringLiteral("4"));
+    screen->cTextField()->setText(QStringLiteral("10"));
+    screen->viewDidAppear();
+    QVERIFY(!screen->aTextField()->isEnabled());
+    QCOMPARE(screen->currentTextField(), screen->bTextField());
+    QCOMPARE(screen->bTextField()->selectionStart(), 1);
 }
 
 void TestCalculateViewController::keysWaitWhileCalculating()
@@ -203,31 +251,80 @@ void TestCalculateViewController::hardwareKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("cursor");
     QTest::addColumn<bool>("handled");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("digit") << int(Qt::Key_7) << "7" << true << "127";
-    QTest::newRow("comma as decimal point") << int(Qt::Key_Comma) << "," << true << "12.";
-    QTest::newRow("p for pi") << int(Qt::Key_P) << "p" << true << "12\u03c0";
-    QTest::newRow("e") << int(Qt::Key_E) << "e" << true << "12e";
-    QTest::newRow("minus toggles the sign") << int(Qt::Key_Minus) << "-" << true << "-12";
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << true << "1";
-    QTest::newRow("letter") << int(Qt::Key_X) << "x" << false << "12";
-    QTest::newRow("arrow") << int(Qt::Key_Left) << "" << false << "12";
+    const int none = Qt::NoModifier;
+    QTest::newRow("digit") << int(Qt::Key_7) << "7" << none << 2 << true << "127";
+    QTest::newRow("decimal point") << int(Qt::Key_Period) << "." << none << 2 << true << "12.";
+    QTest::newRow("comma as decimal point") << int(Qt::Key_Comma) << "," << none << 2 << true << "12.";
+    QTest::newRow("fraction bar") << int(Qt::Key_Slash) << "/" << none << 1 << true << "1/2";
+    QTest::newRow("p for pi") << int(Qt::Key_P) << "p" << none << 2 << true << "12\u03c0";
+    QTest::newRow("pi typed as pi") << int(Qt::Key_unknown) << "\u03c0" << none << 2 << true << "12\u03c0";
+    QTest::newRow("e") << int(Qt::Key_E) << "e" << none << 2 << true << "12e";
+    QTest::newRow("minus toggles the sign") << int(Qt::Key_Minus) << "-" << none << 2 << true << "-12";
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << none << 2 << true << "1";
+    QTest::newRow("delete after the cursor") << int(Qt::Key_Delete) << "" << none << 0 << true << "2";
+    QTest::newRow("delete at the end") << int(Qt::Key_Delete) << "" << none << 2 << true << "12";
+    QTest::newRow("shortcut with control") << int(Qt::Key_E) << "e" << int(Qt::ControlModifier) << 2 << false << "12";
+    QTest::newRow("letter") << int(Qt::Key_X) << "x" << none << 2 << false << "12";
+    QTest::newRow("arrow") << int(Qt::Key_Left) << "" << none << 2 << false << "12";
 }
 
 void TestCalculateViewController::hardwareKeys()
 {
     QFETCH(int, key);
     QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(int, cursor);
 
     InputField *field = screen->aTextField();
     screen->textFieldShouldBeginEditing(field);
     field->setText(QStringLiteral("12"));
-    field->setCursor(2);
+    field->setCursor(cursor);
 
-    QTEST(screen->handleHardwareKey(key, text), "handled");
+    QTEST(screen->handleHardwareKey(key, text, modifiers), "handled");
     QTEST(field->text(), "expected");
+}
+
+void TestCalculateViewController::tabMovesInReadingOrder_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+
+    const QStringList empty{"", "", ""};
+    const int tab = Qt::Key_Tab;
+    const int none = Qt::NoModifier;
+    QTest::newRow("part to whole") << empty << 1 << tab << none << 2;
+    QTest::newRow("whole to percentage") << empty << 2 << tab << none << 3;
+    QTest::newRow("percentage round to part") << empty << 3 << tab << none << 1;
+    QTest::newRow("back from part to percentage") << empty << 1 << int(Qt::Key_Backtab) << none << 3;
+    QTest::newRow("shift tab back from whole") << empty << 2 << tab << int(Qt::ShiftModifier) << 1;
+    QTest::newRow("disabled percentage skipped") << QStringList{"5", "8", ""} << 2 << tab << none << 1;
+}
+
+void TestCalculateViewController::tabMovesInReadingOrder()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    const QList<InputField *> fields{screen->aTextField(), screen->bTextField(), screen->cTextField()};
+    for (int i = 0; i < 3; ++i)
+        fields[i]->setText(texts[i]);
+    screen->viewDidAppear();
+    screen->textFieldShouldBeginEditing(fields[from - 1]);
+
+    QVERIFY(screen->handleHardwareKey(key, QString(), modifiers));
+    QTEST(screen->currentTextField()->tag(), "to");
+    // The cursor waits at the end of the field's text.
+    QCOMPARE(screen->currentTextField()->selectionStart(), int(screen->currentTextField()->text().size()));
 }
 
 void TestCalculateViewController::thirdFieldDisabledOnceTwoAreFilled()

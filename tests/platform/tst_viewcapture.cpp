@@ -77,11 +77,12 @@ private slots:
         QCOMPARE(headerPicture.pixelColor(1, 1), QColor(0, 255, 0));
 
         const QImage whole = waitFor([&](auto done) { ViewCapture::fullScreenshot(list, done); });
-        QCOMPARE(whole.size(), QSize(120, 25 + 30 * 40 + 15) * view.effectiveDevicePixelRatio());
+        // Header and rows, without the footer.
+        QCOMPARE(whole.size(), QSize(120, 25 + 30 * 40) * view.effectiveDevicePixelRatio());
         QCOMPARE(whole.pixelColor(60, 10), QColor(0, 255, 0));
         for (int row : {0, 14, 29})
             QCOMPARE(whole.pixelColor(60, 25 + row * 40 + 20).red(), qRound(row / 29.0 * 255));
-        QCOMPARE(whole.pixelColor(60, whole.height() - 5), QColor(0, 0, 255));
+        QCOMPARE(whole.pixelColor(60, whole.height() - 1), QColor(255, 0, 0));
         QCOMPARE(list->property("contentY").toReal(), contentY);
     }
 };

@@ -2,13 +2,14 @@
 // solution as one picture, and the manual.
 #include "AppWindow.h"
 #include "QmlPlugins.h"
-#include "ViewManager.h"
+#include "look/ViewManager.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/MemoryAnalyticsSink.h"
 #include "calculate/CalculateViewController.h"
 #include "history/CalcManager.h"
 #include "solution/SolutionViewController.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -114,6 +115,12 @@ void TestSolutionScreen::stepRowsShowTitlesAndFormulas()
     QCOMPARE(AppWindow::itemIn(rows[1], QStringLiteral("mathLabel"))->property("latex").toString(),
              QStringLiteral("\\text{No solution}"));
 
+    // A screen reader reads each step as its title and its formula.
+    QAccessibleInterface *firstRow = QAccessible::queryAccessibleInterface(rows[0]);
+    QVERIFY(firstRow);
+    QCOMPARE(firstRow->role(), QAccessible::ListItem);
+    QCOMPARE(firstRow->text(QAccessible::Name), QStringLiteral("Result: x = 1/2; y = 2"));
+
     QQuickItem *plainTitle = AppWindow::itemIn(rows[2], QStringLiteral("stepTitleLabel"));
     QCOMPARE(plainTitle->property("font").value<QFont>().weight(), QFont::Normal);
     // The long formula scrolls sideways.
@@ -160,9 +167,10 @@ void TestSolutionScreen::shareOffersOnePictureAfterTheNotice()
     int rowsHeight = 0;
     for (int row = 0; row < 5; ++row)
         rowsHeight += app->solution()->heightForRow(row);
+    // The rows and nothing else: no blank band below them.
     const QSize picture = sheet->property("imageSize").toSize();
-    QVERIFY2(picture.height() >= rowsHeight, qPrintable(QStringLiteral("%1 < %2").arg(picture.height()).arg(rowsHeight)));
-    QVERIFY(picture.width() > 0);
+    QCOMPARE(picture.height(), qRound(rowsHeight * app->window()->effectiveDevicePixelRatio()));
+    QCOMPARE(picture.width(), qRound(app->item(QStringLiteral("tableView"))->width() * app->window()->effectiveDevicePixelRatio()));
 
     // Kept in the working folder for review.
     bool saved = false;

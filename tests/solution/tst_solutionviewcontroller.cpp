@@ -1,6 +1,7 @@
 // The solution screen's logic without a window: row heights, the step
 // cell's title and formula, filling and clearing the page.
 #include "engine/output/LatexFormatting.h"
+#include "look/ColorManager.h"
 #include "platform/NotificationCenter.h"
 #include "solution/ManualViewController.h"
 #include "solution/SolutionStepTableViewCell.h"
@@ -28,6 +29,9 @@ private slots:
     void clearEmptiesThePage();
     void clearNotificationEmptiesThePage();
     void manualPictureFromResources();
+    void manualPictureFollowsTheLook_data();
+    void manualPictureFollowsTheLook();
+    void stepReadsAsText();
 };
 
 void TestSolutionViewController::stepRowHeight_data()
@@ -194,6 +198,40 @@ void TestSolutionViewController::manualPictureFromResources()
     manual.setImageName(QStringLiteral("noSuchPicture"));
     QVERIFY(manual.imageSource().isEmpty());
     QCOMPARE(manual.labelText(), QStringLiteral("Assistance"));
+}
+
+void TestSolutionViewController::manualPictureFollowsTheLook_data()
+{
+    QTest::addColumn<ColorManager::Appearance>("appearance");
+    QTest::addColumn<QString>("imageName");
+    QTest::addColumn<QUrl>("source");
+    QTest::newRow("light") << ColorManager::Appearance::Light << "manualPercentage"
+                           << QUrl(QStringLiteral("qrc:/images/manualPercentage.svg"));
+    QTest::newRow("dark") << ColorManager::Appearance::Dark << "manualPercentage"
+                          << QUrl(QStringLiteral("qrc:/images/manualPercentage-dark.svg"));
+    QTest::newRow("dark, no dark version") << ColorManager::Appearance::Dark << "manualPercentage-dark"
+                                           << QUrl(QStringLiteral("qrc:/images/manualPercentage-dark.svg"));
+}
+
+void TestSolutionViewController::manualPictureFollowsTheLook()
+{
+    QFETCH(ColorManager::Appearance, appearance);
+    QFETCH(QString, imageName);
+    ColorManager::setAppearance(appearance);
+    ManualViewController manual;
+    manual.setImageName(imageName);
+    QTEST(manual.imageSource(), "source");
+    ColorManager::setAppearance(ColorManager::Appearance::System);
+}
+
+void TestSolutionViewController::stepReadsAsText()
+{
+    SolutionStepTableViewCell cell;
+    cell.setStepTitle(QStringLiteral("Step 4    Result#bold"));
+    cell.setStepFormula({{QStringLiteral("latexStr"), QStringLiteral("\\text{percentage} = \\frac{25}{2}")}});
+    QCOMPARE(cell.accessibleText(), QStringLiteral("Step 4    Result: percentage = 25/2"));
+    cell.setStepTitle(QString());
+    QCOMPARE(cell.accessibleText(), QStringLiteral("percentage = 25/2"));
 }
 
 QTEST_MAIN(TestSolutionViewController)

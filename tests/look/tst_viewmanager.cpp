@@ -1,6 +1,7 @@
 #include "AppSetup.h"
 #include "QmlPlugins.h"
-#include "ViewManager.h"
+#include "look/SizeClass.h"
+#include "look/ViewManager.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -75,25 +76,40 @@ private slots:
         QTRY_VERIFY(!ViewManager::loadingOverlay());
     }
 
-    void toastsSitAboveTheBottomAndFade()
+    void toastSitsAtTheTopAndANewMessageReplacesIt()
     {
         ViewManager::showToast(QStringLiteral("Copied"));
-        ViewManager::showToast(QStringLiteral("A much longer message that needs several lines to fit into ninety "
-                                              "per cent of the window's width, so the toast grows upwards."));
-        const QList<QQuickItem *> shown = toasts();
-        QCOMPARE(shown.size(), 2); // toasts do not replace each other
-        for (QQuickItem *toast : shown) {
-            QCOMPARE(toast->width(), 360.0);
-            QCOMPARE(toast->x(), 20.0);
-            QCOMPARE(toast->y() + toast->height(), 600.0 - 80.0);
-            QCOMPARE(toast->opacity(), 1.0);
-        }
-        QVERIFY(shown[1]->height() > shown[0]->height());
-        QCOMPARE(shown[0]->property("text").toString(), QStringLiteral("Copied"));
+        QCOMPARE(toasts().size(), 1);
+        QQuickItem *toast = toasts().first();
+        QCOMPARE(toast->width(), 360.0);
+        QCOMPARE(toast->x(), 20.0);
+        QCOMPARE(toast->y(), 8.0);
+        const qreal oneLine = toast->height();
 
         QTest::qWait(3500);
-        QVERIFY(shown[0]->opacity() < 1.0); // fading after 3 seconds
-        QTRY_VERIFY_WITH_TIMEOUT(toasts().isEmpty(), 4000);
+        QVERIFY(toast->opacity() < 1.0); // fading after 3 seconds
+
+        // A second message takes the place of the first and starts over.
+        ViewManager::showToast(QStringLiteral("A much longer message that needs several lines to fit into ninety "
+                                              "per cent of the window's width, so the toast grows downwards."));
+        QCOMPARE(toasts(), QList<QQuickItem *>{toast});
+        QVERIFY(toast->property("text").toString().startsWith(QStringLiteral("A much longer")));
+        QCOMPARE(toast->opacity(), 1.0);
+        QCOMPARE(toast->y(), 8.0);
+        QVERIFY(toast->height() > oneLine);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts().isEmpty(), 7000);
+    }
+
+    void toastKeepsAReadableWidthOnWideWindows()
+    {
+        m_view->resize(1366, 1024);
+        QTRY_COMPARE(m_view->contentItem()->width(), 1366.0);
+        ViewManager::showToast(QStringLiteral("Copied"));
+        QQuickItem *toast = toasts().first();
+        QCOMPARE(toast->width(), SizeClass::readableWidth());
+        QCOMPARE(toast->x() + toast->width() / 2, 683.0);
+        m_view->resize(400, 600);
+        QTRY_COMPARE(m_view->contentItem()->width(), 400.0);
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/ThemePalette.h"
+
 #include <QColor>
 #include <QObject>
 #include <QQuickItem>
@@ -40,6 +42,16 @@ class ColorManager : public QObject
     Q_PROPERTY(QColor fieldFillColor READ fieldFillColor CONSTANT)
     Q_PROPERTY(QColor tabBarBackgroundColor READ tabBarBackgroundColor CONSTANT)
     Q_PROPERTY(QColor inputBackgroundColor READ inputBackgroundColor CONSTANT)
+    Q_PROPERTY(QColor topBarColor READ topBarColor CONSTANT)
+    Q_PROPERTY(QColor tabBarColor READ tabBarColor CONSTANT)
+    Q_PROPERTY(QColor tabIndicatorColor READ tabIndicatorColor CONSTANT)
+    Q_PROPERTY(QColor keyColor READ keyColor CONSTANT)
+    Q_PROPERTY(QColor actionKeyColor READ actionKeyColor CONSTANT)
+    Q_PROPERTY(QColor accentTextColor READ accentTextColor CONSTANT)
+    Q_PROPERTY(QColor placeholderTextColor READ placeholderTextColor CONSTANT)
+    Q_PROPERTY(QColor selectionColor READ selectionColor CONSTANT)
+    Q_PROPERTY(QColor selectedTextColor READ selectedTextColor CONSTANT)
+    Q_PROPERTY(QColor toastBackgroundColor READ toastBackgroundColor CONSTANT)
     Q_PROPERTY(bool darkMode READ isDarkMode NOTIFY appearanceChanged)
 
 public:
@@ -48,7 +60,7 @@ public:
     enum class Appearance { System, Light, Dark };
     Q_ENUM(Appearance)
 
-    static constexpr qreal themeAlpha = 1.0;
+    static constexpr qreal themeAlpha = ThemePalette::themeAlpha;
 
     static ColorManager &shared();
     static ColorManager *create(QQmlEngine *, QJSEngine *);
@@ -78,6 +90,17 @@ public:
     // The input page's background: the tab bar's light blue grey, which does
     // not carry the dark look's light text, so the screen background there.
     static QColor inputBackgroundColor();
+    // Shades that carry text and controls legibly; see ThemePalette.
+    static QColor topBarColor();
+    static QColor tabBarColor();
+    static QColor tabIndicatorColor();
+    static QColor keyColor();
+    static QColor actionKeyColor();
+    static QColor accentTextColor();
+    static QColor placeholderTextColor();
+    static QColor selectionColor();
+    static QColor selectedTextColor();
+    static QColor toastBackgroundColor();
 
     // In dark mode: the same hue, saturation and alpha at brightness × factor.
     Q_INVOKABLE static QColor adjustedForDarkMode(const QColor &color, qreal factor);

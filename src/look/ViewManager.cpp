@@ -1,7 +1,8 @@
-#include "ViewManager.h"
+#include "look/ViewManager.h"
 
 #include "platform/Presenter.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QQuickItem>
@@ -10,11 +11,26 @@
 namespace {
 
 const QString overlayName = QStringLiteral("loadingOverlay");
+const QString toastName = QStringLiteral("toast");
 
 QQuickItem *rootView()
 {
     QQuickWindow *window = Presenter::keyWindow();
     return window ? window->contentItem() : nullptr;
+}
+
+// The key window's top-level item of that name, if any.
+QQuickItem *childNamed(const QString &name)
+{
+    QQuickItem *root = rootView();
+    if (!root)
+        return nullptr;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+    }
+    return nullptr;
 }
 
 void onMainThread(std::function<void()> work)
@@ -38,15 +54,12 @@ ViewManager *ViewManager::create(QQmlEngine *, QJSEngine *)
 
 QQuickItem *ViewManager::loadingOverlay()
 {
-    QQuickItem *root = rootView();
-    if (!root)
-        return nullptr;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == overlayName)
-            return child;
-    }
-    return nullptr;
+    return childNamed(overlayName);
+}
+
+QQuickItem *ViewManager::shownToast()
+{
+    return childNamed(toastName);
 }
 
 void ViewManager::showLoadingOverlay()
@@ -55,7 +68,7 @@ void ViewManager::showLoadingOverlay()
         QQuickItem *root = rootView();
         if (!root || loadingOverlay())
             return;
-        Presenter::createItem(QStringLiteral("Ovra"), QStringLiteral("LoadingOverlay"), root,
+        Presenter::createItem(QStringLiteral("Ovra.Look"), QStringLiteral("LoadingOverlay"), root,
                               {{QStringLiteral("objectName"), overlayName}});
     });
 }
@@ -75,10 +88,20 @@ void ViewManager::showToast(const QString &message)
     QQuickItem *root = rootView();
     if (!root)
         return;
-    QQuickItem *toast = Presenter::createItem(QStringLiteral("Ovra"), QStringLiteral("ToastLabel"), root,
-                                              {{QStringLiteral("text"), message}});
-    if (toast)
+    QQuickItem *toast = shownToast();
+    if (toast) {
+        toast->setProperty("text", message);
+        QMetaObject::invokeMethod(toast, "restart");
+    } else {
+        toast = Presenter::createItem(QStringLiteral("Ovra.Look"), QStringLiteral("ToastLabel"), root,
+                                      {{QStringLiteral("objectName"), toastName}, {QStringLiteral("text"), message}});
+        if (!toast)
+            return;
         connect(toast, SIGNAL(finished()), toast, SLOT(deleteLater()));
+    }
+    // Screen readers announce the message as it appears.
+    QAccessibleEvent alert(toast, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 qreal ViewManager::bottomSafeAreaInset()

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // Covers the whole window and swallows input while work is in progress.
 Rectangle {
@@ -19,7 +19,8 @@ Rectangle {
         width: 64
         height: 64
         running: true
-        Material.accent: Logic.ColorManager.darkMode ? Logic.ColorManager.barTextColor
-                                                     : Logic.ColorManager.overlayTextColor
+        Accessible.name: qsTranslate("Ovra", "Loading")
+        Material.accent: Look.ColorManager.darkMode ? Look.ColorManager.barTextColor
+                                                     : Look.ColorManager.overlayTextColor
     }
 }

@@ -1,5 +1,5 @@
 #include "AppSetup.h"
-#include "ColorManager.h"
+#include "look/ColorManager.h"
 #include "QmlPlugins.h"
 
 #include <QQmlComponent>
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(ColorManager::hexString(ColorManager::primaryColor()), QStringLiteral("#7e57b2"));
         // A colour first used now is built in the light look.
         QCOMPARE(ColorManager::hexString(ColorManager::accentColor()), QStringLiteral("#ff5151"));
-        QCOMPARE(ColorManager::hexString(ColorManager::fieldBorderColor()), QStringLiteral("#d1d1d6"));
+        QCOMPARE(ColorManager::hexString(ColorManager::fieldBorderColor()), QStringLiteral("#7a7a80"));
     }
 
     void hexString_data()

@@ -25,8 +25,9 @@ public:
     Q_INVOKABLE static void showLoadingOverlay();
     Q_INVOKABLE static void hideLoadingOverlay();
 
-    // A message near the bottom of the window for 3 seconds, then fading out
-    // over 2 seconds. Toasts do not replace each other.
+    // A message at the top of the window, over the top bar, so that it hides
+    // none of the controls needed to act on it; shown 3 seconds, then fading
+    // out over 2. A new message replaces the one on screen and starts over.
     Q_INVOKABLE static void showToast(const QString &message);
 
     // Desktop windows have no area hidden by the hardware.
@@ -34,6 +35,8 @@ public:
 
     // The key window's overlay (objectName "loadingOverlay", tag 8989), if any.
     static QQuickItem *loadingOverlay();
+    // The key window's toast (objectName "toast"), if one is shown.
+    static QQuickItem *shownToast();
 
 private:
     ViewManager() = default;

@@ -1,4 +1,4 @@
-#include "ColorManager.h"
+#include "look/ColorManager.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>
@@ -16,16 +16,10 @@ ColorManager::Appearance &appearance()
     return value;
 }
 
-// A brand colour as the palette keeps it: fixed at first use.
-QColor brandColor(qreal red, qreal green, qreal blue)
+// The palette of the current appearance; each colour keeps the value of its first use.
+ThemePalette currentPalette()
 {
-    return ColorManager::adjustedForDarkMode(QColor::fromRgbF(red, green, blue, ColorManager::themeAlpha), 0.7);
-}
-
-// The phone platform's system colours, light and dark variants.
-QColor systemColor(const char *light, const char *dark)
-{
-    return QColor(QString::fromLatin1(ColorManager::isDarkMode() ? dark : light));
+    return ThemePalette::of(ColorManager::isDarkMode());
 }
 
 // The class a QML object is made from, without the QML-generated subclasses.
@@ -90,125 +84,181 @@ bool ColorManager::isDarkMode()
 
 QColor ColorManager::primaryDarkColor()
 {
-    static const QColor color = brandColor(0.25, 0.11, 0.80);
+    static const QColor color = currentPalette().primaryDarkColor;
     return color;
 }
 
 QColor ColorManager::primaryColor()
 {
-    static const QColor color = brandColor(0.71, 0.49, 1.00);
+    static const QColor color = currentPalette().primaryColor;
     return color;
 }
 
 QColor ColorManager::primaryMediumColor()
 {
-    static const QColor color = brandColor(0.49, 0.30, 1.00);
+    static const QColor color = currentPalette().primaryMediumColor;
     return color;
 }
 
 QColor ColorManager::accentColor()
 {
-    static const QColor color = brandColor(1.00, 0.32, 0.32);
+    static const QColor color = currentPalette().accentColor;
     return color;
 }
 
 QColor ColorManager::transparentThemeColor()
 {
-    static const QColor color = adjustedForDarkMode(QColor(Qt::transparent), 0.7);
+    static const QColor color = currentPalette().transparentThemeColor;
     return color;
 }
 
 QColor ColorManager::barTextColor()
 {
-    static const QColor color = QColor::fromRgbF(0.9, 0.9, 0.9, 1.0);
+    static const QColor color = currentPalette().barTextColor;
     return color;
 }
 
 QColor ColorManager::overlayTextColor()
 {
-    static const QColor color = systemColor("#ffffff", "#2c2c2e"); // tertiary grouped background
+    static const QColor color = currentPalette().overlayTextColor;
     return color;
 }
 
 QColor ColorManager::disabledTextColor()
 {
-    static const QColor color = systemColor("#8e8e93", "#8e8e93"); // gray
+    static const QColor color = currentPalette().disabledTextColor;
     return color;
 }
 
 QColor ColorManager::contrastColor()
 {
-    static const QColor color = systemColor("#000000", "#ffffff"); // label
+    static const QColor color = currentPalette().contrastColor;
     return color;
 }
 
 QColor ColorManager::shadowColor()
 {
-    static const QColor color = systemColor("#8e8e93", "#8e8e93");
+    static const QColor color = currentPalette().shadowColor;
     return color;
 }
 
 QColor ColorManager::cardShadowColor()
 {
-    static const QColor color = systemColor("#000000", "#ffffff");
+    static const QColor color = currentPalette().cardShadowColor;
     return color;
 }
 
 QColor ColorManager::screenBackgroundColor()
 {
-    static const QColor color = systemColor("#ffffff", "#000000"); // background
+    static const QColor color = currentPalette().screenBackgroundColor;
     return color;
 }
 
 QColor ColorManager::fieldBorderColor()
 {
-    // Dark: gray; light: the fourth gray.
-    static const QColor color = systemColor("#d1d1d6", "#8e8e93");
+    static const QColor color = currentPalette().fieldBorderColor;
     return color;
 }
 
 QColor ColorManager::warningColor()
 {
-    static const QColor color = systemColor("#ff9500", "#ff9f0a"); // orange
+    static const QColor color = currentPalette().warningColor;
     return color;
 }
 
 QColor ColorManager::errorColor()
 {
-    static const QColor color = systemColor("#ff3b30", "#ff453a"); // red
+    static const QColor color = currentPalette().errorColor;
     return color;
 }
 
 QColor ColorManager::fieldBackgroundColor()
 {
-    static const QColor color = systemColor("#ffffff", "#000000");
+    static const QColor color = currentPalette().fieldBackgroundColor;
     return color;
 }
 
 QColor ColorManager::fieldFillColor()
 {
-    static const QColor color = systemColor("#33787880", "#5c787880"); // fill
+    static const QColor color = currentPalette().fieldFillColor;
     return color;
 }
 
 QColor ColorManager::tabBarBackgroundColor()
 {
-    return QColor(0xec, 0xef, 0xf1);
+    static const QColor color = currentPalette().tabBarBackgroundColor;
+    return color;
 }
 
 QColor ColorManager::inputBackgroundColor()
 {
-    static const QColor color = isDarkMode() ? screenBackgroundColor() : tabBarBackgroundColor();
+    static const QColor color = currentPalette().inputBackgroundColor;
+    return color;
+}
+
+QColor ColorManager::topBarColor()
+{
+    static const QColor color = currentPalette().topBarColor;
+    return color;
+}
+
+QColor ColorManager::tabBarColor()
+{
+    static const QColor color = currentPalette().tabBarColor;
+    return color;
+}
+
+QColor ColorManager::tabIndicatorColor()
+{
+    static const QColor color = currentPalette().tabIndicatorColor;
+    return color;
+}
+
+QColor ColorManager::keyColor()
+{
+    static const QColor color = currentPalette().keyColor;
+    return color;
+}
+
+QColor ColorManager::actionKeyColor()
+{
+    static const QColor color = currentPalette().actionKeyColor;
+    return color;
+}
+
+QColor ColorManager::accentTextColor()
+{
+    static const QColor color = currentPalette().accentTextColor;
+    return color;
+}
+
+QColor ColorManager::placeholderTextColor()
+{
+    static const QColor color = currentPalette().placeholderTextColor;
+    return color;
+}
+
+QColor ColorManager::selectionColor()
+{
+    static const QColor color = currentPalette().selectionColor;
+    return color;
+}
+
+QColor ColorManager::selectedTextColor()
+{
+    static const QColor color = currentPalette().selectedTextColor;
+    return color;
+}
+
+QColor ColorManager::toastBackgroundColor()
+{
+    static const QColor color = currentPalette().toastBackgroundColor;
     return color;
 }
 
 QColor ColorManager::adjustedForDarkMode(const QColor &color, qreal factor)
 {
-    if (!isDarkMode() || !color.isValid())
-        return color;
-    const QColor hsv = color.toHsv();
-    const qreal brightness = std::max(0.0, hsv.valueF() * factor);
-    return QColor::fromHsvF(hsv.hsvHueF(), hsv.hsvSaturationF(), brightness, hsv.alphaF());
+    return isDarkMode() ? ThemePalette::darkened(color, factor) : color;
 }
 
 QString ColorManager::hexString(const QColor &color)
