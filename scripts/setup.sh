@@ -10,6 +10,7 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-shapes
   qml6-module-qtqml-models qml6-module-qtqml qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtwebview qt6-webview-plugins
   libqt6sql6-sqlite libsqlite3-dev
   libharfbuzz-dev libgl-dev libvulkan-dev
   fonts-lmodern fonts-lato fonts-material-design-icons-iconfont

@@ -54,6 +54,10 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = commandLine.answerInformationRequest(argc, argv))
         return *status;
 
+    // The video players' web engine shares the window's OpenGL context, which
+    // must be set up before the application is; the engine itself loads with
+    // the first player.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     if (!commandLine.parse(QCoreApplication::arguments()))
         return 2;

@@ -54,4 +54,8 @@ inline const PreferenceKey<qint64> lastHistoryDataBaseVersion{
 // Remote configuration: the address its values are fetched from; empty: none.
 inline const PreferenceKey<QString> remoteConfigURL{QStringLiteral("remoteConfigURL"), {}};
 
+// Tutorial videos: the address the embed pages of the videos are under (the
+// video id follows it); empty: the video site's privacy-enhanced embed pages.
+inline const PreferenceKey<QString> videoEmbedURL{QStringLiteral("videoEmbedURL"), {}};
+
 } // namespace PreferenceKeys

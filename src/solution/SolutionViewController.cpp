@@ -2,20 +2,27 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/AnalyticsManager.h"
+#include "look/ColorManager.h"
+#include "look/SizeClass.h"
 #include "look/ViewManager.h"
 #include "localization/LocalizedText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Presenter.h"
 #include "platform/ShareSheet.h"
 #include "platform/ViewCapture.h"
+#include "remote/RemoteConfigManager.h"
 #include "solution/IsCapturingScreenshot.h"
 
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 const QString titleKey = QStringLiteral("title");
 const QString latexKey = QStringLiteral("latexStr");
 const QString lineBreak = QStringLiteral("\\\\");
+// The topic code of this app's tutorial videos.
+const QString videoTopic = QStringLiteral("KZ");
 }
 
 SolutionViewController::SolutionViewController(QObject *parent)
@@ -29,10 +36,13 @@ void SolutionViewController::viewDidLoad()
     setUpTabItem(!m_solutionSteps.isEmpty());
     NotificationCenter::shared().observe(QStringLiteral("ClearCurrentCalculationNotification"), this,
                                          [this](const QVariantMap &) { handleClearAllButton(); });
+    NotificationCenter::shared().observe(QStringLiteral("didLoadVideoTutorialsData"), this,
+                                         [this](const QVariantMap &) { readVideoUrlStrings(); });
 }
 
 void SolutionViewController::viewWillAppear()
 {
+    ColorManager::applyThemeToSubviews(m_view);
     const bool hasSteps = !m_solutionSteps.isEmpty();
     const bool manualHidden = m_manualImageName.isEmpty();
     const bool shareHidden = !hasSteps;
@@ -42,6 +52,7 @@ void SolutionViewController::viewWillAppear()
         emit buttonsChanged();
     }
     setUpTabItem(hasSteps);
+    readVideoUrlStrings();
     setHasTableFooter(true);
 }
 
@@ -140,10 +151,24 @@ int SolutionViewController::heightForRow(int row) const
                          latex == step.cend() ? std::nullopt : std::optional<QString>(*latex));
 }
 
+int SolutionViewController::heightForVideoRow(qreal rootViewWidth, qreal tableHeight)
+{
+    if (m_videoRowHeight)
+        return *m_videoRowHeight;
+    const int height = qRound(std::min({rootViewWidth, SizeClass::readableWidth(), tableHeight}));
+    // Before the first layout there is nothing to take yet.
+    if (height > 0)
+        m_videoRowHeight = height;
+    return std::max(height, 0);
+}
+
 void SolutionViewController::setSolutionSteps(const QList<SolutionStep> &steps)
 {
+    const bool hadVideoSection = hasVideoSection();
     m_solutionSteps = steps;
     emit solutionStepsChanged();
+    if (hasVideoSection() != hadVideoSection)
+        emit hasVideoSectionChanged();
 }
 
 QVariantList SolutionViewController::variantList(const QList<SolutionStep> &steps)
@@ -192,6 +217,14 @@ void SolutionViewController::setTableView(QQuickItem *tableView)
     emit tableViewChanged();
 }
 
+void SolutionViewController::setView(QQuickItem *view)
+{
+    if (view == m_view)
+        return;
+    m_view = view;
+    emit viewChanged();
+}
+
 void SolutionViewController::pictureCaptured(const QImage &picture)
 {
     if (!picture.isNull())
@@ -226,4 +259,16 @@ void SolutionViewController::setHasTableFooter(bool hasFooter)
         return;
     m_hasTableFooter = hasFooter;
     emit hasTableFooterChanged();
+}
+
+void SolutionViewController::readVideoUrlStrings()
+{
+    const QStringList links = RemoteConfigManager::shared().videoTutorialURLs(videoTopic);
+    if (links == m_videoUrlStrings)
+        return;
+    const bool hadVideoSection = hasVideoSection();
+    m_videoUrlStrings = links;
+    emit videoUrlStringsChanged();
+    if (hasVideoSection() != hadVideoSection)
+        emit hasVideoSectionChanged();
 }

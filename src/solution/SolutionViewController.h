@@ -14,8 +14,8 @@
 
 #include <optional>
 
-// The result page: the steps of the last solution, one row each, with
-// sharing as one picture and the manual picture.
+// The result page: the steps of the last solution, one row each, then a row
+// of recommended tutorial videos; sharing as one picture and the manual picture.
 class SolutionViewController : public QObject
 {
     Q_OBJECT
@@ -23,6 +23,8 @@ class SolutionViewController : public QObject
     Q_PROPERTY(QVariantList solutionSteps READ solutionStepList NOTIFY solutionStepsChanged)
     Q_PROPERTY(QString manualImageName READ manualImageName WRITE setManualImageName NOTIFY manualImageNameChanged)
     Q_PROPERTY(QStringList videoUrlStrings READ videoUrlStrings NOTIFY videoUrlStringsChanged)
+    // The last row, the recommended videos: there are steps and video links.
+    Q_PROPERTY(bool hasVideoSection READ hasVideoSection NOTIFY hasVideoSectionChanged)
     Q_PROPERTY(bool shareButtonHidden READ isShareButtonHidden NOTIFY buttonsChanged)
     Q_PROPERTY(bool manualButtonHidden READ isManualButtonHidden NOTIFY buttonsChanged)
     Q_PROPERTY(bool tabItemEnabled READ isTabItemEnabled NOTIFY tabItemEnabledChanged)
@@ -31,6 +33,8 @@ class SolutionViewController : public QObject
     Q_PROPERTY(QString toolbarTitle READ toolbarTitle CONSTANT)
     // The step list; the share capture takes its whole content.
     Q_PROPERTY(QQuickItem *tableView READ tableView WRITE setTableView NOTIFY tableViewChanged)
+    // The page; themed each time it appears.
+    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
 
 public:
     explicit SolutionViewController(QObject *parent = nullptr);
@@ -45,6 +49,9 @@ public:
     // Row height of a step, estimated from its strings; the formula is never measured.
     static int stepRowHeight(const QString &title, const std::optional<QString> &latex);
     Q_INVOKABLE int heightForRow(int row) const;
+    // The video row: as high as the window is wide when first asked, but no
+    // higher than the readable width and the table (tablets, phones sideways).
+    Q_INVOKABLE int heightForVideoRow(qreal rootViewWidth, qreal tableHeight);
 
     const QList<SolutionStep> &solutionSteps() const { return m_solutionSteps; }
     void setSolutionSteps(const QList<SolutionStep> &steps);
@@ -57,6 +64,7 @@ public:
     QString manualImageName() const { return m_manualImageName; }
     void setManualImageName(const QString &name);
     QStringList videoUrlStrings() const { return m_videoUrlStrings; }
+    bool hasVideoSection() const { return !m_solutionSteps.isEmpty() && !m_videoUrlStrings.isEmpty(); }
     // Brings the first row to the top of the table, without animation.
     void scrollToTop();
 
@@ -68,6 +76,8 @@ public:
     QString toolbarTitle() const;
     QQuickItem *tableView() const { return m_tableView; }
     void setTableView(QQuickItem *tableView);
+    QQuickItem *view() const { return m_view; }
+    void setView(QQuickItem *view);
 
 signals:
     void solutionStepsChanged();
@@ -77,6 +87,8 @@ signals:
     void tabItemEnabledChanged();
     void hasTableFooterChanged();
     void tableViewChanged();
+    void viewChanged();
+    void hasVideoSectionChanged();
     void scrollToTopRequested();
     // The page asks its tab container for its first page.
     void firstTabRequested();
@@ -84,10 +96,12 @@ signals:
 private:
     void setUpTabItem(bool enabled);
     void setHasTableFooter(bool hasFooter);
+    void readVideoUrlStrings();
     void pictureCaptured(const QImage &picture);
     void presentShareSheet();
 
     QPointer<QQuickItem> m_tableView;
+    QPointer<QQuickItem> m_view;
     QString m_manualImageName;
     QList<SolutionStep> m_solutionSteps;
     QList<ChartGroup> m_chartSteps;
@@ -96,6 +110,7 @@ private:
     bool m_manualButtonHidden = true;
     bool m_tabItemEnabled = false;
     bool m_hasTableFooter = false;
+    std::optional<int> m_videoRowHeight;
 
     // One share: the pictures wait until the notice is gone.
     QList<QImage> m_sharePictures;

@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import Ovra.Logic as Logic
 import Ovra.Look as Look
 
-// The result page: one row per solution step; share and manual buttons in
+// The result page: one row per solution step, then the recommended videos
+// when there are any; share and manual buttons in
 // the strip to the right of the steps. On a wide page the steps keep a
 // readable width and stand centred, the strip beside them.
 Page {
@@ -30,6 +31,7 @@ Page {
     Logic.SolutionViewController {
         id: viewController
         tableView: tableView
+        view: root
         onFirstTabRequested: root.pageRequested(0)
     }
 
@@ -61,9 +63,24 @@ Page {
             backgroundColor: Look.ColorManager.screenBackgroundColor
             textColor: Look.ColorManager.contrastColor
         }
-        footer: Item {
+        // The video row, then an empty space a quarter of the table high.
+        // Neither is part of the shared picture of the steps.
+        footer: Column {
             width: ListView.view.width
-            height: viewController.hasTableFooter ? tableView.height / 4 : 0
+
+            Loader {
+                width: parent.width
+                active: viewController.hasVideoSection
+                height: active ? viewController.heightForVideoRow(root.Window.window ? root.Window.window.width : root.width,
+                                                                 tableView.height) : 0
+                sourceComponent: VideoCollectionTableViewCell {
+                    videoUrlStrings: viewController.videoUrlStrings
+                }
+            }
+            Item {
+                width: parent.width
+                height: viewController.hasTableFooter ? tableView.height / 4 : 0
+            }
         }
         ScrollBar.vertical: ScrollBar {}
 

@@ -4,11 +4,18 @@ set(OVRA_SOLUTION_CPP
   ReadableFormula.h ReadableFormula.cpp
   SolutionStepTableViewCell.h SolutionStepTableViewCell.cpp
   SolutionViewController.h SolutionViewController.cpp
-  ManualViewController.h ManualViewController.cpp)
+  ManualViewController.h ManualViewController.cpp
+  VideoCollectionTableViewCell.h VideoCollectionTableViewCell.cpp
+  VideoCollectionViewCell.h VideoCollectionViewCell.cpp)
 set(OVRA_SOLUTION_QML
   SolutionViewController.qml
   SolutionStepTableViewCell.qml
-  ManualViewController.qml)
+  ManualViewController.qml
+  VideoCollectionTableViewCell.qml
+  VideoCollectionViewCell.qml
+  VideoPlayerView.qml
+  ThemedButton.qml
+  ViewShadow.qml)
 
 # The manual pictures, under ":/images/"; added once the app's targets exist.
 cmake_language(EVAL CODE "
