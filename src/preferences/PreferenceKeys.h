@@ -54,4 +54,8 @@ inline const PreferenceKey<qint64> lastHistoryDataBaseVersion{
 // Remote configuration: the address its values are fetched from; empty: none.
 inline const PreferenceKey<QString> remoteConfigURL{QStringLiteral("remoteConfigURL"), {}};
 
+// Connectivity check: the address asked whether the internet can be reached;
+// empty: the built-in public one.
+inline const PreferenceKey<QString> connectivityCheckURL{QStringLiteral("connectivityCheckURL"), {}};
+
 } // namespace PreferenceKeys
