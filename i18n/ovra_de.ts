@@ -316,7 +316,7 @@ Geladen wird erst, wenn du zustimmst. Mit dem Schloss-Knopf verdeckst du die Vid
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Deine Entscheidung kannst du jederzeit in der Datenschutzerklärung im Menü ändern.</translation>
+        <translation>Umentschieden? Der Schloss-Knopf der Videoleiste verdeckt die Videos wieder.</translation>
     </message>
     <message>
         <source>next</source>

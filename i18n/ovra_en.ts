@@ -316,7 +316,7 @@ Nothing is loaded until you accept. The lock button covers the videos again.</tr
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>You can change your decision in the privacy policy of the menu at any time.</translation>
+        <translation>Changed your mind? The lock button of the video row covers the videos again.</translation>
     </message>
     <message>
         <source>next</source>

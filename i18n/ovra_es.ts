@@ -316,7 +316,7 @@ No se carga nada hasta que aceptes. El botón del candado vuelve a cubrir los v�
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Puedes cambiar tu decisión en cualquier momento en la política de privacidad del menú.</translation>
+        <translation>¿Has cambiado de opinión? El botón del candado de la fila de vídeos vuelve a cubrirlos.</translation>
     </message>
     <message>
         <source>next</source>

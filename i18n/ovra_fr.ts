@@ -316,7 +316,7 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Vous pouvez modifier votre décision à tout moment dans la politique de confidentialité du menu.</translation>
+        <translation>Vous avez changé d’avis ? Le bouton cadenas de la rangée de vidéos les masque à nouveau.</translation>
     </message>
     <message>
         <source>next</source>

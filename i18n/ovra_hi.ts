@@ -316,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>आप अपना फ़ैसला कभी भी मेनू की गोपनीयता नीति में बदल सकते हैं।</translation>
+        <translation>मन बदल गया? वीडियो पंक्ति का ताले वाला बटन वीडियो को फिर से ढक देता है।</translation>
     </message>
     <message>
         <source>next</source>

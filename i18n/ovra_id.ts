@@ -316,7 +316,7 @@ Tidak ada yang dimuat sebelum kamu setuju. Tombol gembok menutup video lagi.</tr
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Anda dapat mengubah keputusan ini kapan saja di kebijakan privasi pada menu.</translation>
+        <translation>Berubah pikiran? Tombol gembok di baris video menutup video lagi.</translation>
     </message>
     <message>
         <source>next</source>

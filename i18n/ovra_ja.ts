@@ -316,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>この選択は、メニューのプライバシーポリシーからいつでも変更できます。</translation>
+        <translation>気が変わったら、動画の列の鍵ボタンで動画を再び隠せます。</translation>
     </message>
     <message>
         <source>next</source>

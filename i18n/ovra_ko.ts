@@ -316,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>이 결정은 메뉴의 개인정보 처리방침에서 언제든지 바꿀 수 있습니다.</translation>
+        <translation>마음이 바뀌었나요? 동영상 줄의 자물쇠 버튼을 누르면 동영상이 다시 가려집니다.</translation>
     </message>
     <message>
         <source>next</source>

@@ -316,7 +316,7 @@ Nada é carregado até você aceitar. O botão de cadeado cobre os vídeos novam
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Você pode mudar sua decisão a qualquer momento na política de privacidade do menu.</translation>
+        <translation>Mudou de ideia? O botão de cadeado da linha de vídeos cobre os vídeos novamente.</translation>
     </message>
     <message>
         <source>next</source>

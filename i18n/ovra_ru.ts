@@ -316,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Изменить своё решение можно в любой момент в политике конфиденциальности в меню.</translation>
+        <translation>Передумали? Кнопка с замком в строке видео снова скрывает их.</translation>
     </message>
     <message>
         <source>next</source>

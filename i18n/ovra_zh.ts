@@ -316,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>你可以随时在菜单的隐私政策中更改你的选择。</translation>
+        <translation>改变主意了？点击视频栏的锁形按钮即可再次遮盖视频。</translation>
     </message>
     <message>
         <source>next</source>
