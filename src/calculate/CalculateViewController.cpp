@@ -13,6 +13,7 @@
 #include "history/CalcManager.h"
 #include "localization/LocalizedString.h"
 #include "localization/LocalizedText.h"
+#include "look/ColorManager.h"
 #include "platform/NotificationCenter.h"
 #include "solution/SolutionViewController.h"
 
@@ -48,7 +49,7 @@ CalculateViewController::CalculateViewController(QObject *parent)
 {
 }
 
-void CalculateViewController::viewDidLoad()
+void CalculateViewController::viewDidLoad(QQuickItem *view)
 {
     allFields = {m_aTextField, m_bTextField, m_cTextField};
     requiredAmountOfTextFields = 2;
@@ -68,6 +69,7 @@ void CalculateViewController::viewDidLoad()
     m_cTextField->setPlaceholder(LocalizedString::uiKzPercent());
     m_dTextField->setPlaceholder(LocalizedString::uiKzFull());
     restoreInputs();
+    ColorManager::applyThemeToSubviews(view);
 }
 
 void CalculateViewController::viewDidAppear()

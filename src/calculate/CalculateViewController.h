@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -37,7 +38,8 @@ class CalculateViewController : public QObject
 public:
     explicit CalculateViewController(QObject *parent = nullptr);
 
-    Q_INVOKABLE void viewDidLoad();
+    // view: the page's content, themed once it is set up.
+    Q_INVOKABLE void viewDidLoad(QQuickItem *view = nullptr);
     // Updates the field states. Without a current field, or with a disabled
     // one, the first empty editable field becomes current, its cursor at the
     // end: some field always shows where keypad input goes.

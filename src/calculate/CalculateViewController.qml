@@ -75,7 +75,7 @@ Page {
         }
     }
     Component.onCompleted: {
-        viewController.viewDidLoad()
+        viewController.viewDidLoad(root.contentItem)
         loaded = true
         if (appeared) {
             viewController.viewDidAppear()

@@ -31,7 +31,7 @@ Page {
     Logic.SolutionViewController {
         id: viewController
         tableView: tableView
-        view: root
+        view: root.contentItem
         onFirstTabRequested: root.pageRequested(0)
     }
 

@@ -1,5 +1,7 @@
 #include "solution/VideoCollectionTableViewCell.h"
 
+#include "engagement/DsgvoManager.h"
+#include "engagement/OnboardingManager.h"
 #include "localization/LocalizedText.h"
 #include "look/ColorManager.h"
 #include "preferences/PreferencesStore.h"
@@ -15,23 +17,6 @@ bool isConsentStored()
 
 } // namespace
 
-// TEMP until the consent prompt is merged
-#include "platform/Presenter.h"
-namespace DsgvoManager {
-void showYoutubeDsgvoAlert(std::function<void()> onAccept, std::function<void()> onDecline)
-{
-    QMetaObject::invokeMethod(&Presenter::shared(), [onAccept, onDecline] {
-        Presenter::shared().showAlert(QStringLiteral("dsgvoYoutubeTitle"), QStringLiteral("dsgvoYoutubeText"),
-            {AlertAction{QStringLiteral("dsgvoAccept"), AlertAction::Style::Default, [onAccept] {
-                 PreferencesStore::standard().setValue(PreferenceKeys::isYoutubeDsgvoAccepted, true);
-                 if (onAccept) onAccept(); }},
-             AlertAction{QStringLiteral("dsgvoDecline"), AlertAction::Style::Default, [onDecline] {
-                 PreferencesStore::standard().setValue(PreferenceKeys::isYoutubeDsgvoAccepted, false);
-                 if (onDecline) onDecline(); }}});
-    }, Qt::QueuedConnection);
-}
-}
-void VideoCollectionTableViewCell::presentVideoOnboarding() {}
 
 void VideoCollectionTableViewCell::awakeFromNib(QQuickItem *privacyButton, QQuickItem *manualButton,
                                                 QQuickItem *unlockButton)
@@ -92,6 +77,15 @@ QString VideoCollectionTableViewCell::titleText() const
 QString VideoCollectionTableViewCell::unlockButtonTitle() const
 {
     return localizedText(QStringLiteral("touchTounlock"), QStringLiteral("Touch to unlock"));
+}
+
+// Over the window, as a form sheet, whatever style the app's own onboarding uses.
+void VideoCollectionTableViewCell::presentVideoOnboarding()
+{
+    std::unique_ptr<OnboardingPresenter> onboarding
+        = OnboardingManager::makeOnboardingPresenter(OnboardingManager::videoPages());
+    onboarding->setPresentationStyle(Presenter::PresentationStyle::FormSheet);
+    OnboardingPresenter::present(std::move(onboarding), true);
 }
 
 void VideoCollectionTableViewCell::setLockingViewHidden(bool hidden)

@@ -32,7 +32,8 @@ Rectangle {
         anchors.top: parent.top
         anchors.leftMargin: 16
         anchors.rightMargin: 8
-        height: Look.SizeClass.minimumTouchTarget + 16
+        // A narrow row gives the heading more lines.
+        height: Math.max(Look.SizeClass.minimumTouchTarget, titleLabel.implicitHeight) + 16
         spacing: 8
 
         Label {
@@ -45,7 +46,7 @@ Rectangle {
             font.weight: Font.ExtraBold
             color: root.textColor
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: 3
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
         }
@@ -80,11 +81,13 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: cell.videoUrlStringArray
+        // The neighbours of the cards in view are ready before a swipe reaches them.
+        cacheBuffer: width * 2
         // The items grow with the strip as it is laid out; start at the first.
         onHeightChanged: positionViewAtBeginning()
         // Space before the first and after the last card, scrolled with them.
-        header: Item { width: 4; height: 1 }
-        footer: Item { width: 4; height: 1 }
+        header: Item { width: 16; height: 1 }
+        footer: Item { width: 16; height: 1 }
         delegate: Item {
             required property string modelData
             width: cell.itemSide(ListView.view.height)

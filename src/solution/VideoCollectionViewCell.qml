@@ -74,7 +74,7 @@ Item {
 
             Text {
                 anchors.centerIn: parent
-                text: "\ue038" // play circle
+                text: "\ue039" // play circle
                 font.family: "Material Icons"
                 font.pixelSize: Math.min(parent.width, parent.height) / 3
                 color: Qt.rgba(Look.ColorManager.contrastColor.r, Look.ColorManager.contrastColor.g,
@@ -86,8 +86,10 @@ Item {
         ThemedButton {
             id: linkButton
             objectName: "videoLinkButton"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 16)
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            width: Math.min(implicitWidth, parent.width - 24)
             visible: root.playersAllowed && !cell.videoViewHidden && (!cell.webViewAvailable || videoView.failed)
             themeTag: 103
             text: cell.watchUrl.toString().replace("https://www.", "")

@@ -8,6 +8,7 @@
 #include "calculate/CalculateViewController.h"
 #include "history/CalcManager.h"
 #include "look/ColorManager.h"
+#include "look/SizeClass.h"
 #include "platform/UrlOpener.h"
 #include "preferences/PreferencesStore.h"
 #include "solution/SolutionViewController.h"
@@ -59,7 +60,10 @@ private slots:
     void acceptingUncoversAndCreatesPlayers();
     void decliningOnThePadlockRemovesThePlayers();
     void withoutWebViewTheLinkOpensInTheBrowser();
+    void manualButtonShowsTheVideoOnboarding();
     void buttonsAreThemed();
+    void rowFitsEverySize_data();
+    void rowFitsEverySize();
 
 private:
     // Shows a one-step solution; waits for the video row when there should be one.
@@ -114,8 +118,9 @@ void TestVideoRow::showSolution(bool withVideoRow)
         return;
     QTRY_VERIFY(row());
     QTRY_VERIFY(row()->height() > 0);
-    // The row sits below the steps: bring it into view.
-    QMetaObject::invokeMethod(app->item(QStringLiteral("tableView")), "positionViewAtEnd");
+    // The row sits below the steps: scroll its top to the top of the table.
+    QQuickItem *table = app->item(QStringLiteral("tableView"));
+    table->setProperty("contentY", table->property("footerItem").value<QQuickItem *>()->y());
 }
 
 QList<QByteArray> TestVideoRow::embedRequests() const
@@ -183,6 +188,12 @@ void TestVideoRow::acceptingUncoversAndCreatesPlayers()
 
     QVERIFY(PreferencesStore::standard().value(PreferenceKeys::isYoutubeDsgvoAccepted));
     QTRY_VERIFY(!app->item(QStringLiteral("lockingView"))->isVisible());
+    // The video onboarding pages follow.
+    QTRY_VERIFY(app->item(QStringLiteral("onboardingPagePresenter")));
+    const QList<QQuickItem *> pictures = itemsNamed(app->item(QStringLiteral("onboardingPages")), QStringLiteral("onboardingImage"));
+    QVERIFY(!pictures.isEmpty());
+    for (QQuickItem *picture : pictures)
+        QVERIFY(picture->property("source").toUrl().fileName().startsWith(QLatin1String("onboarding_youtube_")));
     QCOMPARE(row()->property("controller").value<QObject *>()->property("privacyButtonSymbol").toString(),
              QStringLiteral("lock.open.fill"));
     // One player per usable link, each loading the embed page of its video.
@@ -233,6 +244,17 @@ void TestVideoRow::withoutWebViewTheLinkOpensInTheBrowser()
     QCOMPARE(embedRequests().size(), requestsBefore);
 }
 
+void TestVideoRow::manualButtonShowsTheVideoOnboarding()
+{
+    showSolution();
+    QVERIFY(!app->item(QStringLiteral("onboardingPagePresenter")));
+    app->click(QStringLiteral("videoManualButton"));
+    QTRY_VERIFY(app->item(QStringLiteral("onboardingPagePresenter")));
+    // Without the consent: the pages, but still no player.
+    QVERIFY(app->item(QStringLiteral("lockingView"))->isVisible());
+    QVERIFY(players().isEmpty());
+}
+
 void TestVideoRow::buttonsAreThemed()
 {
     showSolution();
@@ -246,6 +268,43 @@ void TestVideoRow::buttonsAreThemed()
         // The light look casts a shadow, the dark one none.
         QCOMPARE(button->property("shadow").isNull() || !button->property("shadow").isValid(), ColorManager::isDarkMode());
     }
+}
+
+void TestVideoRow::rowFitsEverySize_data()
+{
+    QTest::addColumn<QSize>("size");
+    for (const QSize &size : {QSize(320, 568), QSize(568, 320), QSize(740, 360), QSize(768, 1024), QSize(1024, 768),
+                              QSize(1366, 1024), QSize(1024, 1366)})
+        QTest::addRow("%dx%d", size.width(), size.height()) << size;
+}
+
+void TestVideoRow::rowFitsEverySize()
+{
+    QFETCH(QSize, size);
+    app->resize(size);
+    showSolution();
+    QTest::qWait(100);
+
+    const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    QQuickItem *table = app->item(QStringLiteral("tableView"));
+    const QRectF visible = sceneRect(table);
+    const QRectF title = sceneRect(app->item(QStringLiteral("videoTitleLabel")));
+    const QRectF padlock = sceneRect(app->item(QStringLiteral("privacyButton")));
+    const QRectF manual = sceneRect(app->item(QStringLiteral("videoManualButton")));
+    const QRectF strip = sceneRect(app->item(QStringLiteral("videoCollectionView")));
+    const QRectF unlock = sceneRect(app->item(QStringLiteral("unlockButton")));
+    for (const QRectF &part : {title, padlock, manual, unlock})
+        QVERIFY2(visible.contains(part), qPrintable(QStringLiteral("cut off: %1 %2 %3 %4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())));
+    QVERIFY(!title.intersects(padlock) && !padlock.intersects(manual));
+    QVERIFY(padlock.width() >= SizeClass::minimumTouchTarget() && padlock.height() >= SizeClass::minimumTouchTarget());
+    QVERIFY(strip.contains(unlock));
+    // The whole row fits the table's height, so a card is seen whole.
+    QVERIFY(row()->height() <= table->height());
+    QQuickItem *card = itemsNamed(row(), QStringLiteral("videoCollectionViewCell")).first();
+    QCOMPARE(card->width(), card->height());
+    QCOMPARE(card->height(), qreal(0.95 * strip.height()));
+    QVERIFY(app->window()->grabWindow().save(QStringLiteral("video-row-%1-%2.png").arg(QString::fromLatin1(QTest::currentDataTag()),
+                                                                                         ColorManager::isDarkMode() ? QStringLiteral("dark") : QStringLiteral("light"))));
 }
 
 int main(int argc, char *argv[])
