@@ -6,8 +6,7 @@ import Ovra.Look as Look
 
 // One video of the strip: a card with the player, which exists only while
 // players are allowed, covered until its page is ready. Where no web view can
-// start or the page does not load, the card offers the video's link, which
-// opens in the browser.
+// start, the card offers the video's link, which opens in the browser.
 Item {
     id: root
 
@@ -44,6 +43,7 @@ Item {
         Loader {
             id: videoView
             objectName: "videoView"
+            // The web view's module would not load.
             property bool failed: false
             anchors.fill: parent
             visible: !cell.videoViewHidden
@@ -56,11 +56,6 @@ Item {
                 target: videoView.item
                 ignoreUnknownSignals: true
                 function onReady() { cell.playerViewDidBecomeReady() }
-                function onFailed() { videoView.failed = true }
-            }
-            Connections {
-                target: cell
-                function onVideoChanged() { videoView.failed = false }
             }
         }
 

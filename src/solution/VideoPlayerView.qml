@@ -8,14 +8,11 @@ WebView {
     id: root
 
     signal ready()
-    signal failed()
 
     objectName: "videoPlayerView"
 
     onLoadingChanged: function(request) {
         if (request.status === WebView.LoadSucceededStatus)
             root.ready()
-        else if (request.status === WebView.LoadFailedStatus)
-            root.failed()
     }
 }
