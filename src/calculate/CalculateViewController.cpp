@@ -6,6 +6,7 @@
 #include "calculate/InputField.h"
 #include "calculate/IsCalculating.h"
 #include "calculate/TextFieldManager.h"
+#include "engagement/RatingViewController.h"
 #include "engine/calculators/OvraPercentageCalculator.h"
 #include "engine/input/OvraInputManager.h"
 #include "engine/number/OvraMathOperation.h"
@@ -74,6 +75,7 @@ void CalculateViewController::viewDidLoad(QQuickItem *view)
 
 void CalculateViewController::viewDidAppear()
 {
+    RatingViewController::shared().showRatingIfNeeded();
     textFieldManager.updateFieldStates();
     ensureCurrentTextField();
 }

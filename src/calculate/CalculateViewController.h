@@ -40,9 +40,10 @@ public:
 
     // view: the page's content, themed once it is set up.
     Q_INVOKABLE void viewDidLoad(QQuickItem *view = nullptr);
-    // Updates the field states. Without a current field, or with a disabled
-    // one, the first empty editable field becomes current, its cursor at the
-    // end: some field always shows where keypad input goes.
+    // Offers the rating prompt, then updates the field states. Without a
+    // current field, or with a disabled one, the first empty editable field
+    // becomes current, its cursor at the end: some field always shows where
+    // keypad input goes.
     Q_INVOKABLE void viewDidAppear();
     // Keeps the inputs in the history store as the current record.
     Q_INVOKABLE void viewWillDisappear();
