@@ -2,6 +2,7 @@
 
 #include "AppSetup.h"
 #include "calculate/CalculateViewController.h"
+#include "preferences/PreferencesStore.h"
 #include "../preferences/StoreLocation.h"
 #include "solution/SolutionViewController.h"
 
@@ -48,6 +49,9 @@ void AppWindow::prepareProcess(const QString &settingsFolder, const QString &lan
 {
     keepStoredDataIn(settingsFolder);
     AppSetup::prepareApplication(language);
+    // The rating prompt would come up after a few visits of the input page;
+    // its own tests turn it back on.
+    PreferencesStore::standard().setValue(PreferenceKeys::isRatingAlreadyDone, true);
 }
 
 AppWindow::AppWindow()
