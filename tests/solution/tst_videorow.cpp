@@ -82,8 +82,6 @@ private:
 
 void TestVideoRow::initTestCase()
 {
-    // Every test opens a new window; the rating prompt would come up over one.
-    PreferencesStore::standard().setValue(PreferenceKeys::isRatingAlreadyDone, true);
     PreferencesStore::standard().setValue(PreferenceKeys::videoEmbedURL, embedPages.url(QStringLiteral("/embed/")).toString());
     embedPages.setAnswer(LocalConfigServer::Answer{LocalConfigServer::Answer::Kind::Complete, 200,
                                                    "<html><body>player</body></html>",
