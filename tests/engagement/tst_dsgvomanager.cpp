@@ -1,6 +1,6 @@
 // The privacy prompts over the app's pages in a real window.
 #include "AppWindow.h"
-#include "OpenPopups.h"
+#include "../platform/OpenPopups.h"
 #include "QmlPlugins.h"
 #include "engagement/DsgvoManager.h"
 #include "localization/LocalizedText.h"
