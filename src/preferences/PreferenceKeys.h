@@ -54,4 +54,7 @@ inline const PreferenceKey<qint64> lastHistoryDataBaseVersion{
 // Remote configuration: the address its values are fetched from; empty: none.
 inline const PreferenceKey<QString> remoteConfigURL{QStringLiteral("remoteConfigURL"), {}};
 
+// Side menu: the community chat's address; empty: the product's own.
+inline const PreferenceKey<QString> communityURL{QStringLiteral("communityURL"), {}};
+
 } // namespace PreferenceKeys
