@@ -4,7 +4,10 @@
 #include "ProductInfo.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/AnalyticsManager.h"
+#include "engagement/DsgvoManager.h"
+#include "engagement/OnboardingManager.h"
 #include "localization/LocalizedText.h"
+#include "platform/CheckInternetConnection.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UrlOpener.h"
 #include "preferences/PreferencesStore.h"
@@ -241,15 +244,20 @@ void LeftViewController::appAction(const AppMetaData &app)
 
 void LeftViewController::whenOnline(const std::function<void()> &action)
 {
-    action();
+    checkInternetConnection(action);
 }
 
 void LeftViewController::presentIntroduction()
 {
+    // Completing the pages stores "isOnboardingFinished".
+    std::unique_ptr<OnboardingPresenter> onboarding = OnboardingManager::makeOnboardingPresenter(OnboardingManager::mainPages());
+    onboarding->setPresentationStyle(Presenter::PresentationStyle::FormSheet);
+    OnboardingPresenter::present(std::move(onboarding), true);
 }
 
 void LeftViewController::presentPrivacyPrompt()
 {
+    DsgvoManager::showDsgvoAlert();
 }
 
 void LeftViewController::openRatingPage()

@@ -20,11 +20,28 @@ Dialog {
     x: ((parent ? parent.width : 0) - width) / 2
     y: actionSheet ? (parent ? parent.height : 0) - height - 16 : ((parent ? parent.height : 0) - height) / 2
 
-    contentItem: Label {
-        objectName: "alertMessage"
-        text: alert.message
-        visible: text.length > 0
-        wrapMode: Text.Wrap
+    // A long message scrolls inside the alert, which never outgrows the window.
+    height: Math.min(implicitHeight, (parent ? parent.height : 0) - 32)
+
+    contentItem: Flickable {
+        id: messageArea
+        objectName: "alertMessageArea"
+        visible: alert.message.length > 0
+        implicitHeight: visible ? messageLabel.implicitHeight : 0
+        contentHeight: messageLabel.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            policy: messageArea.contentHeight > messageArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        Label {
+            id: messageLabel
+            objectName: "alertMessage"
+            width: messageArea.width
+            text: alert.message
+            wrapMode: Text.Wrap
+        }
     }
 
     footer: ColumnLayout {

@@ -57,4 +57,8 @@ inline const PreferenceKey<QString> remoteConfigURL{QStringLiteral("remoteConfig
 // Side menu: the community chat's address; empty: the product's own.
 inline const PreferenceKey<QString> communityURL{QStringLiteral("communityURL"), {}};
 
+// Connectivity check: the address asked whether the internet can be reached;
+// empty: the built-in public one.
+inline const PreferenceKey<QString> connectivityCheckURL{QStringLiteral("connectivityCheckURL"), {}};
+
 } // namespace PreferenceKeys

@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "AppSetup.h"
+#include "preferences/PreferencesStore.h"
 #include "../preferences/StoreLocation.h"
 
 #include <QQuickItem>
@@ -13,6 +14,9 @@ void LaunchedApp::prepare(const QString &folder, const QString &language)
 {
     keepStoredDataIn(folder);
     AppSetup::prepareApplication(language);
+    // Past the first start: no introduction or privacy prompt over the window.
+    PreferencesStore::standard().setValue(PreferenceKeys::isOnboardingFinished, true);
+    PreferencesStore::standard().setValue(PreferenceKeys::isDsgvoAccepted, true);
 }
 
 LaunchedApp::LaunchedApp()

@@ -14,9 +14,9 @@ class QQuickWindow;
 class LaunchedApp
 {
 public:
-    // Keeps the stored data in `folder`; `language` as on the command line.
-    // Call prepare() first where the test must change stored data or
-    // settings before the launch.
+    // Keeps the stored data in `folder`, as a user past the first start
+    // (introduction seen, privacy accepted); `language` as on the command
+    // line. Stored data and settings may be changed between this and the launch.
     static void prepare(const QString &folder, const QString &language = {});
     // Launches (after prepare()) and waits for the window and the side menu.
     LaunchedApp();

@@ -7,6 +7,8 @@
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/MemoryAnalyticsSink.h"
 #include "localization/LocalizedText.h"
+#include "platform/ConnectivityCheck.h"
+#include "platform/Presenter.h"
 #include "platform/UrlOpener.h"
 #include "preferences/PreferencesStore.h"
 #include "remote/RemoteConfigManager.h"
@@ -20,6 +22,10 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+const QString communityLink = QStringLiteral("https://127.0.0.1/community");
+// Nothing listens there.
+const QUrl unreachable(QStringLiteral("http://127.0.0.1:1/"));
 
 QJsonObject app(const QString &englishName, bool multi)
 {
@@ -79,7 +85,10 @@ private:
             done = true;
         });
         QTRY_VERIFY(done);
-        QCOMPARE(RemoteConfigManager::shared().apps().size(), apps.size());
+        QStringList names;
+        for (const QJsonValue &record : apps)
+            names.append(record[QStringLiteral("appName")][QStringLiteral("en")].toString());
+        QCOMPARE(RemoteFixtures::englishNames(RemoteConfigManager::shared().apps()), names);
     }
 
     QString headerText(int section) const
@@ -94,6 +103,17 @@ private:
         return item ? item->property("title").toString() : QStringLiteral("(no row)");
     }
 
+    // The title of the alert on screen.
+    QString alertTitle() const
+    {
+        QObject *alert = nullptr;
+        for (QObject *child : m_app->window()->contentItem()->children()) {
+            if (child->inherits("QQuickDialog") && child->property("visible").toBool())
+                alert = child;
+        }
+        return alert ? alert->property("title").toString() : QString();
+    }
+
     void closeMenu()
     {
         QMetaObject::invokeMethod(m_app->drawer(), "closeLeftView");
@@ -104,6 +124,7 @@ private slots:
     void initTestCase()
     {
         LaunchedApp::prepare(m_folder.path(), QStringLiteral("fr"));
+        PreferencesStore::standard().setValue(PreferenceKeys::communityURL, communityLink);
         m_server.setAnswer(LocalConfigServer::json(RemoteFixtures::json(RemoteFixtures::goodValues())));
         RemoteConfigClient::shared().setConfigURL(m_server.url());
         RemoteConfigClient::shared().setTimeout(30s);
@@ -113,6 +134,9 @@ private slots:
         });
         m_app = std::make_unique<LaunchedApp>();
         QVERIFY(m_app->window());
+        // The launch's own fetch is over.
+        QTRY_COMPARE(RemoteFixtures::englishNames(RemoteConfigManager::shared().apps()),
+                     (QStringList{QStringLiteral("Remote Single"), QStringLiteral("Remote Multi")}));
         m_events = std::make_shared<MemoryAnalyticsSink>();
         AnalyticsLogger::setSink(m_events);
     }
@@ -247,6 +271,79 @@ private slots:
         const QVariantMap parameters = m_events->events().first().parameters;
         QCOMPARE(parameters.value(QStringLiteral("has_app")), QVariant(hasApp));
         QCOMPARE(parameters.value(QStringLiteral("ovraApp")), QVariant(ovraApp));
+        closeMenu();
+    }
+
+    void introductionRowShowsTheIntroduction()
+    {
+        PreferencesStore::standard().setValue(PreferenceKeys::isOnboardingFinished, false);
+        QVERIFY(m_app->chooseMenuRow(0, 2));
+        QCOMPARE(m_events->names(), (QStringList{QStringLiteral("tapped_menu_button"), QStringLiteral("tapped_onboarding")}));
+        QQuickItem *pages = nullptr;
+        QTRY_VERIFY((pages = m_app->item(QStringLiteral("onboardingPagePresenter"))));
+        QObject *popup = nullptr;
+        for (QObject *parent = pages; parent && !popup; parent = parent->parent())
+            popup = parent->inherits("QQuickPopup") ? parent : nullptr;
+        QVERIFY(popup);
+        QCOMPARE(popup->property("presentationStyle").toInt(), int(Presenter::PresentationStyle::FormSheet));
+
+        // Going through every page finishes the introduction.
+        for (int page = 0; page < 10 && m_app->item(QStringLiteral("onboardingPagePresenter")); ++page) {
+            QTRY_VERIFY(m_app->item(QStringLiteral("onboardingAdvanceButton")));
+            m_app->click(QStringLiteral("onboardingAdvanceButton"));
+            QTest::qWait(400);
+        }
+        QTRY_VERIFY(!m_app->item(QStringLiteral("onboardingPagePresenter")));
+        QVERIFY(PreferencesStore::standard().value(PreferenceKeys::isOnboardingFinished));
+        closeMenu();
+    }
+
+    void privacyRowShowsThePrivacyPrompt()
+    {
+        PreferencesStore::standard().setValue(PreferenceKeys::isDsgvoAccepted, false);
+        QVERIFY(m_app->chooseMenuRow(0, 3));
+        QCOMPARE(m_events->names(), (QStringList{QStringLiteral("tapped_menu_button"), QStringLiteral("tapped_privacy_policy")}));
+        QTRY_VERIFY(m_app->item(QStringLiteral("alertAction0")));
+        QCOMPARE(m_app->item(QStringLiteral("alertAction0"))->property("text").toString(), localizedText(QStringLiteral("dsgvoAccept")));
+        m_app->click(QStringLiteral("alertAction0"));
+        QTRY_VERIFY(!m_app->item(QStringLiteral("alertAction0")));
+        QVERIFY(PreferencesStore::standard().value(PreferenceKeys::isDsgvoAccepted));
+        closeMenu();
+    }
+
+    void contactRowsNeedTheInternet_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("opened");
+
+        QTest::newRow("community online") << 0 << true << QStringLiteral("tapped_discord") << QStringList{communityLink};
+        QTest::newRow("community offline") << 0 << false << QStringLiteral("tapped_discord") << QStringList();
+        QTest::newRow("rating offline") << 1 << false << QStringLiteral("tapped_rate_app") << QStringList();
+    }
+
+    void contactRowsNeedTheInternet()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, online);
+        QFETCH(QString, event);
+        QFETCH(QStringList, opened);
+
+        ConnectivityCheck::setCheckURL(online ? m_server.url(QStringLiteral("/up")) : unreachable);
+        QVERIFY(m_app->chooseMenuRow(1, row));
+        QCOMPARE(m_events->names(), (QStringList{QStringLiteral("tapped_menu_button"), event}));
+        if (online) {
+            QTRY_COMPARE(m_opened, opened);
+        } else {
+            QTRY_VERIFY(m_app->item(QStringLiteral("alertAction0")));
+            QCOMPARE(alertTitle(), localizedText(QStringLiteral("noInternet")));
+            m_app->click(QStringLiteral("alertAction0"));
+            QTRY_VERIFY(!m_app->item(QStringLiteral("alertAction0")));
+            QCOMPARE(m_opened, opened);
+        }
+        // Nothing else is logged, whatever the answer.
+        QCOMPARE(m_events->names(), (QStringList{QStringLiteral("tapped_menu_button"), event}));
         closeMenu();
     }
 
