@@ -4,9 +4,12 @@ set(OVRA_ENGAGEMENT_CPP
   DsgvoManager.h DsgvoManager.cpp
   OnboardingPage.h
   OnboardingPresenter.h OnboardingPresenter.cpp
-  OnboardingManager.h OnboardingManager.cpp)
+  OnboardingManager.h OnboardingManager.cpp
+  RatingViewController.h RatingViewController.cpp)
 set(OVRA_ENGAGEMENT_QML
-  OnboardingPagePresenter.qml)
+  OnboardingPagePresenter.qml
+  RatingViewController.qml
+  StarRatingView.qml)
 
 # The onboarding pictures, under ":/onboarding/", each with its version for
 # the dark look; added once the app's targets exist.

@@ -13,13 +13,14 @@ class OpenPopups
 public:
     explicit OpenPopups(QQuickWindow *window) : m_window(window) {}
 
-    // The open popups of a kind, oldest first ("QQuickDialog" for alerts).
-    QList<QObject *> all(const char *className = "QQuickPopup") const
+    // The open popups of a kind, oldest first ("QQuickDialog" for alerts);
+    // with openedOnly false also those still opening or already closing.
+    QList<QObject *> all(const char *className = "QQuickPopup", bool openedOnly = true) const
     {
         QList<QObject *> open;
         const auto children = m_window->contentItem()->children();
         for (QObject *child : children) {
-            if (child->inherits(className) && child->property("opened").toBool())
+            if (child->inherits(className) && child->property(openedOnly ? "opened" : "visible").toBool())
                 open.append(child);
         }
         return open;
