@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "engagement/DsgvoManager.h"
 #include "engagement/OnboardingManager.h"
+#include "engagement/RatingViewController.h"
 #include "localization/LocalizedText.h"
 #include "platform/CheckInternetConnection.h"
 #include "platform/NotificationCenter.h"
@@ -228,7 +229,7 @@ void LeftViewController::contactAction(int row)
         break;
     case 1:
         logEvent(AnalyticsManager::tappedRateApp);
-        whenOnline([this] { openRatingPage(); });
+        whenOnline([] { RatingViewController::openRatingPage(); });
         break;
     }
 }
@@ -258,8 +259,4 @@ void LeftViewController::presentIntroduction()
 void LeftViewController::presentPrivacyPrompt()
 {
     DsgvoManager::showDsgvoAlert();
-}
-
-void LeftViewController::openRatingPage()
-{
 }

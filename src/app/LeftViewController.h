@@ -88,7 +88,6 @@ private:
     void whenOnline(const std::function<void()> &action);
     void presentIntroduction();
     void presentPrivacyPrompt();
-    void openRatingPage();
 
     int m_numberOfSections = 1;
     QStringList m_mainSectionRows;

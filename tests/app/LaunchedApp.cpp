@@ -14,9 +14,10 @@ void LaunchedApp::prepare(const QString &folder, const QString &language)
 {
     keepStoredDataIn(folder);
     AppSetup::prepareApplication(language);
-    // Past the first start: no introduction or privacy prompt over the window.
+    // Past the first start: no introduction, privacy or rating prompt over the window.
     PreferencesStore::standard().setValue(PreferenceKeys::isOnboardingFinished, true);
     PreferencesStore::standard().setValue(PreferenceKeys::isDsgvoAccepted, true);
+    PreferencesStore::standard().setValue(PreferenceKeys::isRatingAlreadyDone, true);
 }
 
 LaunchedApp::LaunchedApp()

@@ -15,7 +15,7 @@ class LaunchedApp
 {
 public:
     // Keeps the stored data in `folder`, as a user past the first start
-    // (introduction seen, privacy accepted); `language` as on the command
+    // (introduction seen, privacy accepted, app rated); `language` as on the command
     // line. Stored data and settings may be changed between this and the launch.
     static void prepare(const QString &folder, const QString &language = {});
     // Launches (after prepare()) and waits for the window and the side menu.

@@ -24,6 +24,7 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString communityLink = QStringLiteral("https://127.0.0.1/community");
+const QString ratingLink = QStringLiteral("https://127.0.0.1/rate");
 // Nothing listens there.
 const QUrl unreachable(QStringLiteral("http://127.0.0.1:1/"));
 
@@ -195,10 +196,10 @@ private slots:
         if (sections == 4) {
             QCOMPARE(headerText(2), QStringLiteral(" ") + localizedText(QStringLiteral("All in one:")));
             QCOMPARE(headerText(3), QStringLiteral(" ") + localizedText(QStringLiteral("Other apps:")));
-            QCOMPARE(rowTitle(2, 0), QStringLiteral("Multi"));
+            QTRY_COMPARE(rowTitle(2, 0), QStringLiteral("Multi"));
             QCOMPARE(rowTitle(3, 0), QStringLiteral("Single"));
         } else {
-            QVERIFY(!m_app->item(QStringLiteral("menuHeader2")));
+            QTRY_VERIFY(!m_app->item(QStringLiteral("menuHeader2")));
             QVERIFY(!m_app->menuRow(2, 0));
         }
         closeMenu();
@@ -315,24 +316,34 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("online");
-        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("events");
         QTest::addColumn<QStringList>("opened");
 
-        QTest::newRow("community online") << 0 << true << QStringLiteral("tapped_discord") << QStringList{communityLink};
-        QTest::newRow("community offline") << 0 << false << QStringLiteral("tapped_discord") << QStringList();
-        QTest::newRow("rating offline") << 1 << false << QStringLiteral("tapped_rate_app") << QStringList();
+        const QString discord = QStringLiteral("tapped_discord");
+        const QString rate = QStringLiteral("tapped_rate_app");
+        QTest::newRow("community online") << 0 << true << QStringList{discord} << QStringList{communityLink};
+        QTest::newRow("community offline") << 0 << false << QStringList{discord} << QStringList();
+        QTest::newRow("rating online") << 1 << true << QStringList{rate, QStringLiteral("Tapped Rating in Menu")}
+                                       << QStringList{ratingLink};
+        QTest::newRow("rating offline") << 1 << false << QStringList{rate} << QStringList();
     }
 
     void contactRowsNeedTheInternet()
     {
         QFETCH(int, row);
         QFETCH(bool, online);
-        QFETCH(QString, event);
+        QFETCH(QStringList, events);
         QFETCH(QStringList, opened);
 
+        // The running app's record, with its rating page.
+        QJsonObject self = app(QStringLiteral("Percent"), false);
+        self.insert(QStringLiteral("appIdentifiers"), QJsonArray{QStringLiteral("com.ovra.percent")});
+        self.insert(QStringLiteral("ratingURL"), ratingLink);
+        QVERIFY(m_app->openMenu());
+        serveApps({self, app(QStringLiteral("Multi"), true)});
         ConnectivityCheck::setCheckURL(online ? m_server.url(QStringLiteral("/up")) : unreachable);
+        m_events->clear();
         QVERIFY(m_app->chooseMenuRow(1, row));
-        QCOMPARE(m_events->names(), (QStringList{QStringLiteral("tapped_menu_button"), event}));
         if (online) {
             QTRY_COMPARE(m_opened, opened);
         } else {
@@ -342,8 +353,7 @@ private slots:
             QTRY_VERIFY(!m_app->item(QStringLiteral("alertAction0")));
             QCOMPARE(m_opened, opened);
         }
-        // Nothing else is logged, whatever the answer.
-        QCOMPARE(m_events->names(), (QStringList{QStringLiteral("tapped_menu_button"), event}));
+        QCOMPARE(m_events->names(), events);
         closeMenu();
     }
 
