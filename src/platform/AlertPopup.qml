@@ -15,6 +15,9 @@ Dialog {
     signal actionTriggered(int index)
 
     modal: true
+    // Takes the keyboard; Escape stays here, so that it closes neither the
+    // alert nor a presentation beneath.
+    focus: true
     closePolicy: Popup.NoAutoClose
     width: Math.min((parent ? parent.width : 0) - 32, 400)
     x: ((parent ? parent.width : 0) - width) / 2
@@ -31,6 +34,9 @@ Dialog {
         contentHeight: messageLabel.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        focus: true
+        Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
+        Keys.onEscapePressed: {}
         ScrollBar.vertical: ScrollBar {
             policy: messageArea.contentHeight > messageArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
@@ -46,6 +52,8 @@ Dialog {
 
     footer: ColumnLayout {
         spacing: 0
+        Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
+        Keys.onEscapePressed: {}
         Repeater {
             model: alert.actions
             delegate: Button {

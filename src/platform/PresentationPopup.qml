@@ -30,8 +30,9 @@ Popup {
         value: !popup.coversWindow
     }
 
-    // The keyboard goes to what is presented.
-    onOpened: {
+    // The keyboard goes to what is presented; an alert opened later still
+    // takes it over.
+    onAboutToShow: {
         if (contentItem)
             contentItem.forceActiveFocus()
     }
