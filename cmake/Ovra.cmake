@@ -16,8 +16,9 @@ function(ovra_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   # Tests read the English texts whatever the machine's UI language (tests of
   # the language choice set their own), and take no configuration address from
-  # the developer's shell: they reach only the local servers they start.
-  set(env "QT_QPA_PLATFORM=offscreen;LANGUAGE=en;OVRA_REMOTE_CONFIG_URL=")
+  # the developer's shell and ask no public host whether the internet is up:
+  # they reach only the local servers they start.
+  set(env "QT_QPA_PLATFORM=offscreen;LANGUAGE=en;OVRA_REMOTE_CONFIG_URL=;OVRA_CONNECTIVITY_CHECK_URL=")
   if(ARG_LOCALES)
     foreach(locale IN LISTS ARG_LOCALES)
       add_test(NAME "${name}[${locale}]" COMMAND ${name})

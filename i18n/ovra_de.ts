@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Wir verwenden anonyme Nutzungsstatistiken, um diese App zu verbessern. Persönliche Daten werden weder verkauft noch für Werbung genutzt. Die vollständige Datenschutzerklärung kannst du jederzeit im Menü lesen.</translation>
+        <translation>Danke, dass du die Pro-Version nutzt. Was diese App speichert, bleibt auf deinem Gerät: deinen Rechenverlauf, deine Einstellungen und ein Protokoll der Schaltflächen, die du benutzt; es wird nirgendwohin gesendet.
+
+Online geht die App nur, um ihre Einstellungen (Lernvideos, unsere anderen Apps) von unserem Server zu laden und um vor dem Öffnen eines Links die Verbindung zu prüfen. Diese Anfragen enthalten deine IP-Adresse und Spracheinstellung, sonst nichts.
+
+Videos werden erst geladen, wenn du gesondert zustimmst. Du kannst dies jederzeit im Menü erneut lesen.</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>Wir verwenden anonyme Nutzungsstatistiken und einen Dienst zur Fernkonfiguration, um diese App zu verbessern und ihre Inhalte bereitzustellen. Die vollständige Datenschutzerklärung kannst du jederzeit im Menü lesen.</translation>
+        <translation>Was diese App speichert, bleibt auf deinem Gerät: deinen Rechenverlauf, deine Einstellungen und ein Protokoll der Schaltflächen, die du benutzt; es wird nirgendwohin gesendet.
+
+Online geht die App nur, um ihre Einstellungen (Lernvideos, unsere anderen Apps) von unserem Server zu laden und um vor dem Öffnen eines Links die Verbindung zu prüfen. Diese Anfragen enthalten deine IP-Adresse und Spracheinstellung, sonst nichts.
+
+Videos werden erst geladen, wenn du gesondert zustimmst. Du kannst dies jederzeit im Menü erneut lesen.</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>Die Lernvideos werden von YouTube bereitgestellt. Wenn du sie lädst, werden Daten wie deine IP-Adresse an YouTube (Google) übertragen. Möchtest du Videoinhalte erlauben?</translation>
+        <translation>Die Lernvideos stammen von YouTube (Google). Sie werden über den erweiterten Datenschutzmodus von YouTube (youtube-nocookie.com) geladen. Dabei erhält YouTube deine IP-Adresse, das angezeigte Video und Angaben zum Browser deines Geräts; wenn du ein Video abspielst, kann YouTube Daten auf deinem Gerät speichern.
+
+Geladen wird erst, wenn du zustimmst. Mit dem Schloss-Knopf verdeckst du die Videos wieder.</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Deine Entscheidung kannst du jederzeit in der Datenschutzerklärung im Menü ändern.</translation>
+        <translation>Umentschieden? Der Schloss-Knopf der Videoleiste verdeckt die Videos wieder.</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Verschieben</translation>
     </message>
 </context>
 </TS>

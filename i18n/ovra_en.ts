@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>We use anonymous usage statistics to improve this app. No personal data is sold or used for advertising. You can read the full privacy policy from the menu at any time.</translation>
+        <translation>Thank you for using the Pro edition. What this app stores stays on your device: your calculation history, your settings and a log of the buttons you use, which is never sent anywhere.
+
+The app goes online only to fetch its settings (tutorial videos, our other apps) from our server and to check the connection before it opens a link. These requests carry your IP address and language setting, nothing else.
+
+Videos load only after you agree separately. You can read this again in the menu.</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>We use anonymous usage statistics and a remote configuration service to improve this app and to offer its content. You can read the full privacy policy from the menu at any time.</translation>
+        <translation>What this app stores stays on your device: your calculation history, your settings and a log of the buttons you use, which is never sent anywhere.
+
+The app goes online only to fetch its settings (tutorial videos, our other apps) from our server and to check the connection before it opens a link. These requests carry your IP address and language setting, nothing else.
+
+Videos load only after you agree separately. You can read this again in the menu.</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>The tutorial videos are provided by YouTube. When you load them, data such as your IP address is sent to YouTube (Google). Do you want to allow video content?</translation>
+        <translation>The tutorial videos come from YouTube (Google). They are loaded from YouTube's privacy-enhanced embed pages (youtube-nocookie.com). Loading them sends YouTube your IP address, the video shown and your device's browser details; when you play a video, YouTube may store data on your device.
+
+Nothing is loaded until you accept. The lock button covers the videos again.</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>You can change your decision in the privacy policy of the menu at any time.</translation>
+        <translation>Changed your mind? The lock button of the video row covers the videos again.</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Reorder</translation>
     </message>
 </context>
 </TS>

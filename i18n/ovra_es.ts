@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Usamos estadísticas de uso anónimas para mejorar esta app. No vendemos datos personales ni los usamos para publicidad. Puedes leer la política de privacidad completa en el menú en cualquier momento.</translation>
+        <translation>Gracias por usar la edición Pro. Lo que guarda esta app se queda en tu dispositivo: tu historial de cálculos, tus ajustes y un registro de los botones que usas, que nunca se envía a ningún sitio.
+
+La app solo se conecta a internet para obtener sus ajustes (vídeos tutoriales, nuestras otras apps) de nuestro servidor y para comprobar la conexión antes de abrir un enlace. Estas solicitudes llevan tu dirección IP y tu idioma, nada más.
+
+Los vídeos solo se cargan si das tu consentimiento aparte. Puedes volver a leer esto en el menú.</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>Usamos estadísticas de uso anónimas y un servicio de configuración remota para mejorar esta app y ofrecer su contenido. Puedes leer la política de privacidad completa en el menú en cualquier momento.</translation>
+        <translation>Lo que guarda esta app se queda en tu dispositivo: tu historial de cálculos, tus ajustes y un registro de los botones que usas, que nunca se envía a ningún sitio.
+
+La app solo se conecta a internet para obtener sus ajustes (vídeos tutoriales, nuestras otras apps) de nuestro servidor y para comprobar la conexión antes de abrir un enlace. Estas solicitudes llevan tu dirección IP y tu idioma, nada más.
+
+Los vídeos solo se cargan si das tu consentimiento aparte. Puedes volver a leer esto en el menú.</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>Los vídeos explicativos los proporciona YouTube. Al cargarlos, se envían a YouTube (Google) datos como tu dirección IP. ¿Quieres permitir el contenido de vídeo?</translation>
+        <translation>Los vídeos tutoriales son de YouTube (Google). Se cargan desde las páginas integradas con privacidad mejorada de YouTube (youtube-nocookie.com). Al cargarlos, YouTube recibe tu dirección IP, el vídeo mostrado y datos del navegador de tu dispositivo; al reproducir un vídeo, YouTube puede guardar datos en tu dispositivo.
+
+No se carga nada hasta que aceptes. El botón del candado vuelve a cubrir los vídeos.</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Puedes cambiar tu decisión en cualquier momento en la política de privacidad del menú.</translation>
+        <translation>¿Has cambiado de opinión? El botón del candado de la fila de vídeos vuelve a cubrirlos.</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Cargando</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Reordenar</translation>
     </message>
 </context>
 </TS>

@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Nous utilisons des statistiques d&apos;utilisation anonymes pour améliorer cette application. Aucune donnée personnelle n&apos;est vendue ni utilisée à des fins publicitaires. Vous pouvez lire à tout moment la politique de confidentialité complète depuis le menu.</translation>
+        <translation>Merci d’utiliser l’édition Pro. Ce que cette app enregistre reste sur votre appareil : votre historique de calculs, vos réglages et un journal des boutons utilisés, qui n’est jamais envoyé nulle part.
+
+L’app ne se connecte à internet que pour récupérer ses réglages (vidéos tutorielles, nos autres apps) sur notre serveur et pour vérifier la connexion avant d’ouvrir un lien. Ces requêtes contiennent votre adresse IP et votre langue, rien d’autre.
+
+Les vidéos ne se chargent qu’après votre accord séparé. Vous pouvez relire ceci dans le menu.</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>Nous utilisons des statistiques d&apos;utilisation anonymes et un service de configuration à distance pour améliorer cette application et proposer son contenu. Vous pouvez lire à tout moment la politique de confidentialité complète depuis le menu.</translation>
+        <translation>Ce que cette app enregistre reste sur votre appareil : votre historique de calculs, vos réglages et un journal des boutons utilisés, qui n’est jamais envoyé nulle part.
+
+L’app ne se connecte à internet que pour récupérer ses réglages (vidéos tutorielles, nos autres apps) sur notre serveur et pour vérifier la connexion avant d’ouvrir un lien. Ces requêtes contiennent votre adresse IP et votre langue, rien d’autre.
+
+Les vidéos ne se chargent qu’après votre accord séparé. Vous pouvez relire ceci dans le menu.</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>Les vidéos explicatives sont fournies par YouTube. Lorsque vous les chargez, des données telles que votre adresse IP sont transmises à YouTube (Google). Voulez-vous autoriser les contenus vidéo&#xa0;?</translation>
+        <translation>Les vidéos tutorielles viennent de YouTube (Google). Elles sont chargées depuis les pages intégrées à confidentialité renforcée de YouTube (youtube-nocookie.com). En les chargeant, YouTube reçoit votre adresse IP, la vidéo affichée et des informations sur le navigateur de votre appareil ; quand vous lisez une vidéo, YouTube peut enregistrer des données sur votre appareil.
+
+Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les vidéos.</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Vous pouvez modifier votre décision à tout moment dans la politique de confidentialité du menu.</translation>
+        <translation>Vous avez changé d’avis ? Le bouton cadenas de la rangée de vidéos les masque à nouveau.</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Réorganiser</translation>
     </message>
 </context>
 </TS>

@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>इस ऐप को बेहतर बनाने के लिए हम गुमनाम उपयोग आँकड़ों का इस्तेमाल करते हैं। कोई भी निजी डेटा न तो बेचा जाता है और न ही विज्ञापन के लिए इस्तेमाल होता है। पूरी गोपनीयता नीति आप कभी भी मेनू में पढ़ सकते हैं।</translation>
+        <translation>Pro संस्करण इस्तेमाल करने के लिए धन्यवाद। यह ऐप जो कुछ सहेजता है, वह आपके डिवाइस पर ही रहता है: आपका गणना इतिहास, आपकी सेटिंग्स और आपके द्वारा इस्तेमाल किए गए बटनों का लॉग, जो कहीं नहीं भेजा जाता।
+
+ऐप केवल हमारे सर्वर से अपनी सेटिंग्स (ट्यूटोरियल वीडियो, हमारे अन्य ऐप) लाने के लिए और कोई लिंक खोलने से पहले कनेक्शन जाँचने के लिए इंटरनेट से जुड़ता है। इन अनुरोधों में केवल आपका IP पता और भाषा सेटिंग जाती है।
+
+वीडियो आपकी अलग से सहमति के बाद ही लोड होते हैं। आप इसे मेनू में फिर से पढ़ सकते हैं।</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>इस ऐप को बेहतर बनाने और इसकी सामग्री देने के लिए हम गुमनाम उपयोग आँकड़ों और एक रिमोट कॉन्फ़िगरेशन सेवा का इस्तेमाल करते हैं। पूरी गोपनीयता नीति आप कभी भी मेनू में पढ़ सकते हैं।</translation>
+        <translation>यह ऐप जो कुछ सहेजता है, वह आपके डिवाइस पर ही रहता है: आपका गणना इतिहास, आपकी सेटिंग्स और आपके द्वारा इस्तेमाल किए गए बटनों का लॉग, जो कहीं नहीं भेजा जाता।
+
+ऐप केवल हमारे सर्वर से अपनी सेटिंग्स (ट्यूटोरियल वीडियो, हमारे अन्य ऐप) लाने के लिए और कोई लिंक खोलने से पहले कनेक्शन जाँचने के लिए इंटरनेट से जुड़ता है। इन अनुरोधों में केवल आपका IP पता और भाषा सेटिंग जाती है।
+
+वीडियो आपकी अलग से सहमति के बाद ही लोड होते हैं। आप इसे मेनू में फिर से पढ़ सकते हैं।</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>ट्यूटोरियल वीडियो YouTube से आते हैं। इन्हें लोड करने पर आपके IP पते जैसा डेटा YouTube (Google) को भेजा जाता है। क्या आप वीडियो सामग्री की अनुमति देना चाहते हैं?</translation>
+        <translation>ट्यूटोरियल वीडियो YouTube (Google) के हैं। वे YouTube के बेहतर गोपनीयता वाले एम्बेड पेजों (youtube-nocookie.com) से लोड होते हैं। लोड होने पर YouTube को आपका IP पता, दिखाया गया वीडियो और आपके डिवाइस के ब्राउज़र की जानकारी मिलती है; वीडियो चलाने पर YouTube आपके डिवाइस पर डेटा सहेज सकता है।
+
+आपकी सहमति से पहले कुछ भी लोड नहीं होता। ताले वाला बटन वीडियो को फिर से ढक देता है।</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>आप अपना फ़ैसला कभी भी मेनू की गोपनीयता नीति में बदल सकते हैं।</translation>
+        <translation>मन बदल गया? वीडियो पंक्ति का ताले वाला बटन वीडियो को फिर से ढक देता है।</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>संपादित करें</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>हो गया</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>क्रम बदलें</translation>
     </message>
 </context>
 </TS>

@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Kami menggunakan statistik penggunaan anonim untuk meningkatkan aplikasi ini. Tidak ada data pribadi yang dijual atau digunakan untuk iklan. Anda dapat membaca kebijakan privasi lengkap dari menu kapan saja.</translation>
+        <translation>Terima kasih telah menggunakan edisi Pro. Apa yang disimpan aplikasi ini tetap di perangkatmu: riwayat perhitungan, pengaturan, dan catatan tombol yang kamu gunakan, yang tidak pernah dikirim ke mana pun.
+
+Aplikasi hanya terhubung ke internet untuk mengambil pengaturannya (video tutorial, aplikasi kami yang lain) dari server kami dan untuk memeriksa koneksi sebelum membuka tautan. Permintaan ini hanya membawa alamat IP dan bahasamu.
+
+Video baru dimuat setelah kamu menyetujuinya secara terpisah. Kamu bisa membaca ini lagi di menu.</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>Kami menggunakan statistik penggunaan anonim dan layanan konfigurasi jarak jauh untuk meningkatkan aplikasi ini dan menyediakan kontennya. Anda dapat membaca kebijakan privasi lengkap dari menu kapan saja.</translation>
+        <translation>Apa yang disimpan aplikasi ini tetap di perangkatmu: riwayat perhitungan, pengaturan, dan catatan tombol yang kamu gunakan, yang tidak pernah dikirim ke mana pun.
+
+Aplikasi hanya terhubung ke internet untuk mengambil pengaturannya (video tutorial, aplikasi kami yang lain) dari server kami dan untuk memeriksa koneksi sebelum membuka tautan. Permintaan ini hanya membawa alamat IP dan bahasamu.
+
+Video baru dimuat setelah kamu menyetujuinya secara terpisah. Kamu bisa membaca ini lagi di menu.</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>Video tutorial disediakan oleh YouTube. Saat Anda memuatnya, data seperti alamat IP Anda dikirim ke YouTube (Google). Apakah Anda ingin mengizinkan konten video?</translation>
+        <translation>Video tutorial berasal dari YouTube (Google). Video dimuat dari halaman sematan YouTube dengan privasi yang ditingkatkan (youtube-nocookie.com). Saat dimuat, YouTube menerima alamat IP-mu, video yang ditampilkan, dan info peramban perangkatmu; saat kamu memutar video, YouTube dapat menyimpan data di perangkatmu.
+
+Tidak ada yang dimuat sebelum kamu setuju. Tombol gembok menutup video lagi.</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Anda dapat mengubah keputusan ini kapan saja di kebijakan privasi pada menu.</translation>
+        <translation>Berubah pikiran? Tombol gembok di baris video menutup video lagi.</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Memuat</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Ubah urutan</translation>
     </message>
 </context>
 </TS>

@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>このアプリの改善のため、匿名の利用統計を使用しています。個人データを販売したり広告に使用したりすることはありません。プライバシーポリシーの全文はいつでもメニューから読めます。</translation>
+        <translation>Pro 版をご利用いただきありがとうございます。このアプリが保存するものはすべて端末内にとどまります：計算履歴、設定、使ったボタンの記録です。記録がどこかへ送られることはありません。
+
+アプリがインターネットに接続するのは、サーバーから設定（解説動画、ほかのアプリ）を取得するときと、リンクを開く前に接続を確認するときだけです。これらのリクエストに含まれるのは IP アドレスと言語設定だけです。
+
+動画は別途同意した後にのみ読み込まれます。この説明はメニューからいつでも読めます。</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>このアプリの改善とコンテンツの提供のため、匿名の利用統計とリモート設定サービスを使用しています。プライバシーポリシーの全文はいつでもメニューから読めます。</translation>
+        <translation>このアプリが保存するものはすべて端末内にとどまります：計算履歴、設定、使ったボタンの記録です。記録がどこかへ送られることはありません。
+
+アプリがインターネットに接続するのは、サーバーから設定（解説動画、ほかのアプリ）を取得するときと、リンクを開く前に接続を確認するときだけです。これらのリクエストに含まれるのは IP アドレスと言語設定だけです。
+
+動画は別途同意した後にのみ読み込まれます。この説明はメニューからいつでも読めます。</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>解説動画はYouTubeが提供しています。動画を読み込むと、IPアドレスなどのデータがYouTube（Google）に送信されます。動画コンテンツを許可しますか？</translation>
+        <translation>解説動画は YouTube（Google）のものです。YouTube のプライバシー強化モード（youtube-nocookie.com）の埋め込みページから読み込まれます。読み込むと、IP アドレス、表示する動画、端末のブラウザー情報が YouTube に送られます。動画を再生すると、YouTube が端末にデータを保存することがあります。
+
+同意するまで何も読み込まれません。鍵ボタンで動画を再び隠せます。</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>この選択は、メニューのプライバシーポリシーからいつでも変更できます。</translation>
+        <translation>気が変わったら、動画の列の鍵ボタンで動画を再び隠せます。</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>読み込み中</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>並べ替え</translation>
     </message>
 </context>
 </TS>

@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>앱을 개선하기 위해 익명의 사용 통계를 이용합니다. 개인 데이터는 판매되거나 광고에 사용되지 않습니다. 전체 개인정보 처리방침은 언제든지 메뉴에서 읽을 수 있습니다.</translation>
+        <translation>Pro 버전을 이용해 주셔서 감사합니다. 이 앱이 저장하는 내용은 기기에만 남습니다: 계산 기록, 설정, 그리고 사용한 버튼의 기록이며, 이 기록은 어디로도 전송되지 않습니다.
+
+앱은 서버에서 설정(강의 동영상, 다른 앱 목록)을 가져올 때와 링크를 열기 전에 연결을 확인할 때만 인터넷에 접속합니다. 이 요청에는 IP 주소와 언어 설정만 포함됩니다.
+
+동영상은 별도로 동의한 뒤에만 불러옵니다. 이 내용은 메뉴에서 언제든 다시 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>앱을 개선하고 콘텐츠를 제공하기 위해 익명의 사용 통계와 원격 구성 서비스를 이용합니다. 전체 개인정보 처리방침은 언제든지 메뉴에서 읽을 수 있습니다.</translation>
+        <translation>이 앱이 저장하는 내용은 기기에만 남습니다: 계산 기록, 설정, 그리고 사용한 버튼의 기록이며, 이 기록은 어디로도 전송되지 않습니다.
+
+앱은 서버에서 설정(강의 동영상, 다른 앱 목록)을 가져올 때와 링크를 열기 전에 연결을 확인할 때만 인터넷에 접속합니다. 이 요청에는 IP 주소와 언어 설정만 포함됩니다.
+
+동영상은 별도로 동의한 뒤에만 불러옵니다. 이 내용은 메뉴에서 언제든 다시 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>강의 동영상은 YouTube에서 제공합니다. 동영상을 불러오면 IP 주소 등의 데이터가 YouTube(Google)로 전송됩니다. 동영상 콘텐츠를 허용하시겠습니까?</translation>
+        <translation>강의 동영상은 YouTube(Google)에서 제공됩니다. YouTube의 개인정보 보호 강화 임베드 페이지(youtube-nocookie.com)에서 불러옵니다. 불러올 때 YouTube는 IP 주소, 표시되는 동영상, 기기의 브라우저 정보를 받으며, 동영상을 재생하면 YouTube가 기기에 데이터를 저장할 수 있습니다.
+
+동의하기 전에는 아무것도 불러오지 않습니다. 자물쇠 버튼을 누르면 동영상이 다시 가려집니다.</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>이 결정은 메뉴의 개인정보 처리방침에서 언제든지 바꿀 수 있습니다.</translation>
+        <translation>마음이 바뀌었나요? 동영상 줄의 자물쇠 버튼을 누르면 동영상이 다시 가려집니다.</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>불러오는 중</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>순서 변경</translation>
     </message>
 </context>
 </TS>

@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Usamos estatísticas de uso anônimas para melhorar este app. Nenhum dado pessoal é vendido ou usado para publicidade. Você pode ler a política de privacidade completa no menu a qualquer momento.</translation>
+        <translation>Obrigado por usar a edição Pro. O que este app guarda fica no seu dispositivo: seu histórico de cálculos, suas configurações e um registro dos botões que você usa, que nunca é enviado a lugar nenhum.
+
+O app só se conecta à internet para buscar suas configurações (vídeos tutoriais, nossos outros apps) no nosso servidor e para verificar a conexão antes de abrir um link. Essas solicitações levam seu endereço IP e seu idioma, nada mais.
+
+Os vídeos só carregam depois que você concordar separadamente. Você pode ler isto de novo no menu.</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>Usamos estatísticas de uso anônimas e um serviço de configuração remota para melhorar este app e oferecer seu conteúdo. Você pode ler a política de privacidade completa no menu a qualquer momento.</translation>
+        <translation>O que este app guarda fica no seu dispositivo: seu histórico de cálculos, suas configurações e um registro dos botões que você usa, que nunca é enviado a lugar nenhum.
+
+O app só se conecta à internet para buscar suas configurações (vídeos tutoriais, nossos outros apps) no nosso servidor e para verificar a conexão antes de abrir um link. Essas solicitações levam seu endereço IP e seu idioma, nada mais.
+
+Os vídeos só carregam depois que você concordar separadamente. Você pode ler isto de novo no menu.</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>As videoaulas são fornecidas pelo YouTube. Ao carregá-las, dados como o seu endereço IP são enviados ao YouTube (Google). Você quer permitir conteúdo de vídeo?</translation>
+        <translation>Os vídeos tutoriais são do YouTube (Google). Eles são carregados pelas páginas incorporadas com privacidade aprimorada do YouTube (youtube-nocookie.com). Ao carregá-los, o YouTube recebe seu endereço IP, o vídeo exibido e dados do navegador do seu dispositivo; ao reproduzir um vídeo, o YouTube pode armazenar dados no seu dispositivo.
+
+Nada é carregado até você aceitar. O botão de cadeado cobre os vídeos novamente.</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Você pode mudar sua decisão a qualquer momento na política de privacidade do menu.</translation>
+        <translation>Mudou de ideia? O botão de cadeado da linha de vídeos cobre os vídeos novamente.</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Carregando</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Reordenar</translation>
     </message>
 </context>
 </TS>

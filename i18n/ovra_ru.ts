@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Мы используем анонимную статистику использования, чтобы улучшать это приложение. Личные данные не продаются и не используются для рекламы. Полную политику конфиденциальности можно в любой момент прочитать в меню.</translation>
+        <translation>Спасибо, что пользуетесь версией Pro. Всё, что сохраняет это приложение, остаётся на вашем устройстве: история расчётов, настройки и журнал нажатых кнопок, который никуда не отправляется.
+
+Приложение выходит в интернет только чтобы загрузить свои настройки (обучающие видео, другие наши приложения) с нашего сервера и проверить соединение перед открытием ссылки. Эти запросы содержат только ваш IP-адрес и язык.
+
+Видео загружаются только после отдельного согласия. Этот текст всегда можно снова открыть в меню.</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>Мы используем анонимную статистику использования и службу удалённой настройки, чтобы улучшать это приложение и предоставлять его содержимое. Полную политику конфиденциальности можно в любой момент прочитать в меню.</translation>
+        <translation>Всё, что сохраняет это приложение, остаётся на вашем устройстве: история расчётов, настройки и журнал нажатых кнопок, который никуда не отправляется.
+
+Приложение выходит в интернет только чтобы загрузить свои настройки (обучающие видео, другие наши приложения) с нашего сервера и проверить соединение перед открытием ссылки. Эти запросы содержат только ваш IP-адрес и язык.
+
+Видео загружаются только после отдельного согласия. Этот текст всегда можно снова открыть в меню.</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>Обучающие видео предоставляет YouTube. При их загрузке такие данные, как ваш IP-адрес, передаются в YouTube (Google). Разрешить загрузку видео?</translation>
+        <translation>Обучающие видео размещены на YouTube (Google). Они загружаются через встраиваемые страницы YouTube в режиме повышенной конфиденциальности (youtube-nocookie.com). При загрузке YouTube получает ваш IP-адрес, показанное видео и сведения о браузере устройства; при воспроизведении YouTube может сохранять данные на устройстве.
+
+До вашего согласия ничего не загружается. Кнопка с замком снова скрывает видео.</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Изменить своё решение можно в любой момент в политике конфиденциальности в меню.</translation>
+        <translation>Передумали? Кнопка с замком в строке видео снова скрывает их.</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Переместить</translation>
     </message>
 </context>
 </TS>

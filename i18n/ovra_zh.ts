@@ -226,12 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>我们使用匿名的使用统计来改进此应用。我们不会出售个人数据，也不会将其用于广告。你可以随时在菜单中阅读完整的隐私政策。</translation>
+        <translation>感谢使用专业版。本应用存储的内容都留在你的设备上：计算历史、你的设置，以及你使用过的按钮的记录，这些记录不会发送到任何地方。
+
+应用只在以下情况联网：从我们的服务器获取设置（教学视频、我们的其他应用），以及在打开链接前检查网络连接。这些请求只包含你的 IP 地址和语言设置。
+
+只有在你另行同意后才会加载视频。你可以随时在菜单中再次阅读本说明。</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>我们使用匿名的使用统计和远程配置服务来改进此应用并提供其内容。你可以随时在菜单中阅读完整的隐私政策。</translation>
+        <translation>本应用存储的内容都留在你的设备上：计算历史、你的设置，以及你使用过的按钮的记录，这些记录不会发送到任何地方。
+
+应用只在以下情况联网：从我们的服务器获取设置（教学视频、我们的其他应用），以及在打开链接前检查网络连接。这些请求只包含你的 IP 地址和语言设置。
+
+只有在你另行同意后才会加载视频。你可以随时在菜单中再次阅读本说明。</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -241,7 +249,9 @@
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>教学视频由 YouTube 提供。加载视频时，你的 IP 地址等数据会发送给 YouTube（Google）。是否允许加载视频内容？</translation>
+        <translation>教学视频来自 YouTube（Google），通过 YouTube 的增强隐私嵌入页面（youtube-nocookie.com）加载。加载时，YouTube 会收到你的 IP 地址、所显示的视频以及设备浏览器信息；播放视频时，YouTube 可能会在你的设备上存储数据。
+
+在你同意之前不会加载任何内容。点击锁形按钮可再次遮盖视频。</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>你可以随时在菜单的隐私政策中更改你的选择。</translation>
+        <translation>改变主意了？点击视频栏的锁形按钮即可再次遮盖视频。</translation>
     </message>
     <message>
         <source>next</source>
@@ -447,6 +457,21 @@
         <source>Loading</source>
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>正在加载</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>调整顺序</translation>
     </message>
 </context>
 </TS>

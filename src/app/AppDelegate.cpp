@@ -2,6 +2,8 @@
 
 #include "StorageNotices.h"
 #include "analytics/AnalyticsLogger.h"
+#include "engagement/DsgvoManager.h"
+#include "engagement/OnboardingManager.h"
 #include "history/CalcManager.h"
 #include "preferences/PreferencesStore.h"
 #include "remote/RemoteConfigClient.h"
@@ -47,7 +49,7 @@ bool AppDelegate::didFinishLaunching(QQmlApplicationEngine &engine)
 
     StorageNotices::start();
 
-    // Onboarding and the privacy prompt are presented here when not yet completed.
+    presentStartupScreens();
 
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -56,6 +58,16 @@ bool AppDelegate::didFinishLaunching(QQmlApplicationEngine &engine)
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)
         applicationDidBecomeActive();
     return true;
+}
+
+void AppDelegate::presentStartupScreens()
+{
+    const PreferencesStore &preferences = PreferencesStore::standard();
+    if (!preferences.value(PreferenceKeys::isOnboardingFinished))
+        OnboardingPresenter::present(OnboardingManager::makeOnboardingPresenter(OnboardingManager::mainPages()), false);
+    // Queued: it comes on top of the onboarding pages, or else over the drawer.
+    if (!preferences.value(PreferenceKeys::isDsgvoAccepted))
+        DsgvoManager::showDsgvoAlert();
 }
 
 QQuickItem *AppDelegate::navigationDrawer() const

@@ -43,6 +43,8 @@ signals:
 private:
     AppDelegate() = default;
 
+    // Until completed once: the onboarding pages, then the privacy prompt.
+    void presentStartupScreens();
     void applicationDidBecomeActive();
     void fetchRemoteConfiguration();
 

@@ -6,6 +6,7 @@
 #include "calculate/InputField.h"
 #include "calculate/IsCalculating.h"
 #include "calculate/TextFieldManager.h"
+#include "engagement/RatingViewController.h"
 #include "engine/calculators/OvraPercentageCalculator.h"
 #include "engine/input/OvraInputManager.h"
 #include "engine/number/OvraMathOperation.h"
@@ -72,6 +73,7 @@ void CalculateViewController::viewDidLoad()
 
 void CalculateViewController::viewDidAppear()
 {
+    RatingViewController::shared().showRatingIfNeeded();
     textFieldManager.updateFieldStates();
     ensureCurrentTextField();
 }

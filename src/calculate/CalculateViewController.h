@@ -38,9 +38,10 @@ public:
     explicit CalculateViewController(QObject *parent = nullptr);
 
     Q_INVOKABLE void viewDidLoad();
-    // Updates the field states. Without a current field, or with a disabled
-    // one, the first empty editable field becomes current, its cursor at the
-    // end: some field always shows where keypad input goes.
+    // Offers the rating prompt, then updates the field states. Without a
+    // current field, or with a disabled one, the first empty editable field
+    // becomes current, its cursor at the end: some field always shows where
+    // keypad input goes.
     Q_INVOKABLE void viewDidAppear();
     // Keeps the inputs in the history store as the current record.
     Q_INVOKABLE void viewWillDisappear();

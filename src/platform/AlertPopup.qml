@@ -15,20 +15,45 @@ Dialog {
     signal actionTriggered(int index)
 
     modal: true
+    // Takes the keyboard; Escape stays here, so that it closes neither the
+    // alert nor a presentation beneath.
+    focus: true
     closePolicy: Popup.NoAutoClose
     width: Math.min((parent ? parent.width : 0) - 32, 400)
     x: ((parent ? parent.width : 0) - width) / 2
     y: actionSheet ? (parent ? parent.height : 0) - height - 16 : ((parent ? parent.height : 0) - height) / 2
 
-    contentItem: Label {
-        objectName: "alertMessage"
-        text: alert.message
-        visible: text.length > 0
-        wrapMode: Text.Wrap
+    // A long message scrolls inside the alert, which never outgrows the window.
+    height: Math.min(implicitHeight, (parent ? parent.height : 0) - 32)
+
+    contentItem: Flickable {
+        id: messageArea
+        objectName: "alertMessageArea"
+        visible: alert.message.length > 0
+        implicitHeight: visible ? messageLabel.implicitHeight : 0
+        contentHeight: messageLabel.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        focus: true
+        Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
+        Keys.onEscapePressed: {}
+        ScrollBar.vertical: ScrollBar {
+            policy: messageArea.contentHeight > messageArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        Label {
+            id: messageLabel
+            objectName: "alertMessage"
+            width: messageArea.width
+            text: alert.message
+            wrapMode: Text.Wrap
+        }
     }
 
     footer: ColumnLayout {
         spacing: 0
+        Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
+        Keys.onEscapePressed: {}
         Repeater {
             model: alert.actions
             delegate: Button {

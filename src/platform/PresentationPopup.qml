@@ -22,6 +22,21 @@ Popup {
     height: coversWindow ? (parent ? parent.height : 0)
                          : (presentationStyle === 0 ? (parent ? parent.height : 0) * 0.95 : Math.min((parent ? parent.height : 0), 620))
 
+    // A presentation over the window draws its own background, so what it
+    // does not cover stays visible.
+    Binding {
+        target: popup.background
+        property: "visible"
+        value: !popup.coversWindow
+    }
+
+    // The keyboard goes to what is presented; an alert opened later still
+    // takes it over.
+    onAboutToShow: {
+        if (contentItem)
+            contentItem.forceActiveFocus()
+    }
+
     enter: Transition {
         enabled: popup.animated
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }

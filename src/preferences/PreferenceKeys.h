@@ -54,4 +54,11 @@ inline const PreferenceKey<qint64> lastHistoryDataBaseVersion{
 // Remote configuration: the address its values are fetched from; empty: none.
 inline const PreferenceKey<QString> remoteConfigURL{QStringLiteral("remoteConfigURL"), {}};
 
+// Side menu: the community chat's address; empty: the product's own.
+inline const PreferenceKey<QString> communityURL{QStringLiteral("communityURL"), {}};
+
+// Connectivity check: the address asked whether the internet can be reached;
+// empty: the built-in public one.
+inline const PreferenceKey<QString> connectivityCheckURL{QStringLiteral("connectivityCheckURL"), {}};
+
 } // namespace PreferenceKeys

@@ -8,6 +8,7 @@
 #include "history/CalcManager.h"
 #include "preferences/PreferencesStore.h"
 #include "../preferences/StoreLocation.h"
+#include "../engagement/FirstStartDone.h"
 
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -65,10 +66,12 @@ private:
 private slots:
     void initTestCase()
     {
-        // A fresh installation: empty preferences, analytics in the test data folder.
+        // A fresh installation past its first start screens: empty preferences
+        // but those answers, analytics in the test data folder.
         keepStoredDataIn(m_preferencesFolder.path());
         AppSetup::prepareApplication();
         QFile::remove(AnalyticsLogger::defaultFilePath());
+        markFirstStartDone(); // the start-up screens have tests of their own
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         AppSetup::prepareEngine(*m_engine);

@@ -7,6 +7,7 @@
 #include "preferences/StoreFiles.h"
 #include "../preferences/FileSizeLimit.h"
 #include "../preferences/StoreLocation.h"
+#include "../engagement/FirstStartDone.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,7 @@ private slots:
     {
         keepStoredDataIn(m_folder.path());
         AppSetup::prepareApplication();
+        markFirstStartDone(); // the start-up screens have tests of their own
         // A history file that is not a database at all.
         const QString history = StoreFiles::historyDatabase();
         QVERIFY(QDir().mkpath(QFileInfo(history).absolutePath()));

@@ -1,6 +1,7 @@
 #include "AppWindow.h"
 
 #include "AppSetup.h"
+#include "preferences/PreferencesStore.h"
 #include "calculate/CalculateViewController.h"
 #include "../preferences/StoreLocation.h"
 #include "solution/SolutionViewController.h"
@@ -48,6 +49,8 @@ void AppWindow::prepareProcess(const QString &settingsFolder, const QString &lan
 {
     keepStoredDataIn(settingsFolder);
     AppSetup::prepareApplication(language);
+    // A user who has rated the app: no rating prompt over the pages.
+    PreferencesStore::standard().setValue(PreferenceKeys::isRatingAlreadyDone, true);
 }
 
 AppWindow::AppWindow()

@@ -5,6 +5,7 @@
 #include "RemoteFixtures.h"
 #include "../preferences/StoreLocation.h"
 #include "remote/RemoteConfigManager.h"
+#include "../engagement/FirstStartDone.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -37,6 +38,7 @@ private slots:
         // A fresh installation in a folder of its own.
         keepStoredDataIn(m_preferencesFolder.path());
         AppSetup::prepareApplication();
+        markFirstStartDone(); // the start-up screens have tests of their own
 
         m_server.setAnswer({LocalConfigServer::Answer::Kind::Held, 200, RemoteFixtures::json(RemoteFixtures::goodValues())});
         RemoteConfigClient::shared().setConfigURL(m_server.url());
