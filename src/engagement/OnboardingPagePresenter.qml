@@ -145,8 +145,9 @@ Page {
                 implicitWidth: 10
                 implicitHeight: 10
                 radius: 5
-                color: root.controller.tintColor
-                opacity: index === dots.currentIndex ? 1 : 0.35
+                // The tint in the shade that reads on the page in either look.
+                color: root.controller.advanceTitleColor
+                opacity: index === dots.currentIndex ? 1 : 0.4
                 Accessible.role: Accessible.PageTab
                 Accessible.name: (index + 1) + " / " + root.count
             }

@@ -15,6 +15,8 @@ Dialog {
     signal actionTriggered(int index)
 
     modal: true
+    // The style's dim is light in the dark look; this one reads in both.
+    Overlay.modal: Rectangle { color: "#66000000" }
     // Takes the keyboard; Escape stays here, so that it closes neither the
     // alert nor a presentation beneath.
     focus: true
@@ -26,11 +28,20 @@ Dialog {
     // A long message scrolls inside the alert, which never outgrows the window.
     height: Math.min(implicitHeight, (parent ? parent.height : 0) - 32)
 
+    // Plain, without the style's elevation layer, which kept the size the
+    // alert had before its text was laid out.
+    background: Rectangle {
+        radius: 4
+        color: alert.Material.dialogColor
+        border.width: 1
+        border.color: alert.Material.dividerColor
+    }
+
     contentItem: Flickable {
         id: messageArea
         objectName: "alertMessageArea"
         visible: alert.message.length > 0
-        implicitHeight: visible ? messageLabel.implicitHeight : 0
+        implicitHeight: alert.message.length > 0 ? messageLabel.implicitHeight : 0
         contentHeight: messageLabel.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -44,7 +55,8 @@ Dialog {
         Label {
             id: messageLabel
             objectName: "alertMessage"
-            width: messageArea.width
+            // A gutter for the scroll bar; sized by the text, it would loop.
+            width: messageArea.width - 12
             text: alert.message
             wrapMode: Text.Wrap
         }

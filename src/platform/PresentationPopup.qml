@@ -13,6 +13,8 @@ Popup {
     readonly property real sheetWidth: presentationStyle === 1 ? Math.min((parent ? parent.width : 0), 540) : (parent ? parent.width : 0)
 
     modal: !coversWindow
+    // The style's dim is light in the dark look; this one reads in both.
+    Overlay.modal: Rectangle { color: "#66000000" }
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape

@@ -1,6 +1,6 @@
 // The privacy prompts over the app's pages in a real window.
 #include "AppWindow.h"
-#include "OpenPopups.h"
+#include "../platform/OpenPopups.h"
 #include "QmlPlugins.h"
 #include "engagement/DsgvoManager.h"
 #include "localization/LocalizedText.h"
@@ -186,6 +186,8 @@ private slots:
             QVERIFY(messageArea->property("interactive").toBool());
         else
             QCOMPARE(area, text);
+        QVERIFY(m_app->window()->grabWindow().save(
+            QStringLiteral("privacy-%1x%2.png").arg(size.width()).arg(size.height())));
         for (QQuickItem *button : OpenPopups::buttons(popup)) {
             const QRectF inWindow = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
             QVERIFY(QRectF(QPointF(), size).contains(inWindow));

@@ -1,7 +1,7 @@
 // The onboarding pages: what makeOnboardingPresenter makes of a page list,
 // and the pages shown in a real window, driven by touch and keyboard.
 #include "AppWindow.h"
-#include "OpenPopups.h"
+#include "../platform/OpenPopups.h"
 #include "QmlPlugins.h"
 #include "engagement/OnboardingManager.h"
 #include "localization/LocalizedString.h"

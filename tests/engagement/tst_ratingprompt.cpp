@@ -2,7 +2,7 @@
 // the stars by touch and keyboard, and what Send and Cancel lead to.
 #include "AppWindow.h"
 #include "LocalConfigServer.h"
-#include "OpenPopups.h"
+#include "../platform/OpenPopups.h"
 #include "QmlPlugins.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/MemoryAnalyticsSink.h"

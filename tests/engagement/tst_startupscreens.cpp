@@ -4,7 +4,7 @@
 // so every start runs the app's whole start-up.
 #include "AppDelegate.h"
 #include "AppSetup.h"
-#include "OpenPopups.h"
+#include "../platform/OpenPopups.h"
 #include "QmlPlugins.h"
 #include "localization/LocalizedText.h"
 #include "preferences/PreferencesStore.h"

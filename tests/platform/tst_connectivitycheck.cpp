@@ -1,4 +1,5 @@
 #include "LocalConfigServer.h"
+#include "OpenPopups.h"
 #include "localization/LocalizedText.h"
 #include "platform/CheckInternetConnection.h"
 #include "platform/ConnectivityCheck.h"
@@ -22,30 +23,7 @@ private:
     std::unique_ptr<QQuickView> m_view;
     LocalConfigServer m_server;
 
-    static QQuickItem *findItem(QQuickItem *root, const QString &name)
-    {
-        if (root->objectName() == name)
-            return root;
-        const auto children = root->childItems();
-        for (QQuickItem *child : children) {
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    QQuickItem *find(const QString &name) const { return findItem(m_view->contentItem(), name); }
-
-    // Alerts are popups made with the window's content item as parent.
-    QObject *openAlert() const
-    {
-        const auto children = m_view->contentItem()->children();
-        for (QObject *child : children) {
-            if (child->inherits("QQuickDialog") && child->property("visible").toBool())
-                return child;
-        }
-        return nullptr;
-    }
+    OpenPopups popups() const { return OpenPopups(m_view.get()); }
 
     // The answer of one check; fails the test when none comes.
     static std::optional<bool> askOnce()
@@ -144,7 +122,7 @@ private slots:
         QTRY_COMPARE(successes, 1);
         QTest::qWait(50);
         QCOMPARE(failures, 0);
-        QVERIFY(!find(QStringLiteral("alertAction0")));
+        QVERIFY(popups().alerts().isEmpty());
     }
 
     void unreachableShowsTheAlertWithOneOkButton_data()
@@ -162,21 +140,18 @@ private slots:
         int failures = 0;
         checkInternetConnection([&] { ++successes; },
                                 withFailureAction ? std::function<void()>([&] { ++failures; }) : nullptr);
-        QTRY_VERIFY(find(QStringLiteral("alertAction0")));
-        QQuickItem *ok = find(QStringLiteral("alertAction0"));
-        QTRY_VERIFY(ok->parentItem() && ok->isVisible());
-        QVERIFY(!find(QStringLiteral("alertAction1")));
-        QCOMPARE(ok->property("text").toString(), localizedText(QStringLiteral("OK")));
-        QObject *alert = openAlert();
-        QVERIFY(alert);
+        QTRY_VERIFY(popups().topAlert());
+        QObject *alert = popups().topAlert();
         QCOMPARE(alert->property("title").toString(), localizedText(QStringLiteral("noInternet")));
+        QCOMPARE(OpenPopups::buttonTitles(alert), QStringList{localizedText(QStringLiteral("OK"))});
+        QQuickItem *ok = OpenPopups::buttons(alert).constFirst();
         QCOMPARE(failures, 0); // only the button runs it
 
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                           ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
         QCOMPARE(failures, withFailureAction ? 1 : 0);
         QCOMPARE(successes, 0);
-        QTRY_VERIFY(!find(QStringLiteral("alertAction0")));
+        QTRY_VERIFY(popups().all("QQuickDialog", false).isEmpty());
     }
 };
 
