@@ -9,6 +9,7 @@ set(OVRA_RELEASE_DATE "2026-12-14") # of this PROJECT_VERSION
 set(OVRA_APP_ID "io.github.ovra.percent") # desktop entry, icon and AppStream id
 set(OVRA_SCREENSHOT_URL "https://raw.githubusercontent.com/ovra/ovra-percent/main/docs")
 set(OVRA_BUG_REPORT_URL "${PROJECT_HOMEPAGE_URL}/issues")
+set(OVRA_COMMUNITY_URL "${PROJECT_HOMEPAGE_URL}/discussions")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ProductInfo.h.in
   ${CMAKE_BINARY_DIR}/generated/ProductInfo.h @ONLY)

@@ -458,5 +458,20 @@ Geladen wird erst, wenn du zustimmst. Mit dem Schloss-Knopf verdeckst du die Vid
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Wird geladen</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Verschieben</translation>
+    </message>
 </context>
 </TS>

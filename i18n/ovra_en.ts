@@ -458,5 +458,20 @@ Nothing is loaded until you accept. The lock button covers the videos again.</tr
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Loading</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Reorder</translation>
+    </message>
 </context>
 </TS>

@@ -458,5 +458,20 @@ No se carga nada hasta que aceptes. El bot√≥n del candado vuelve a cubrir los v√
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Cargando</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Reordenar</translation>
+    </message>
 </context>
 </TS>

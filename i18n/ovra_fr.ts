@@ -458,5 +458,20 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Chargement</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Réorganiser</translation>
+    </message>
 </context>
 </TS>

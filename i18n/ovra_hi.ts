@@ -458,5 +458,20 @@
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>लोड हो रहा है</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>संपादित करें</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>हो गया</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>क्रम बदलें</translation>
+    </message>
 </context>
 </TS>

@@ -458,5 +458,20 @@ Tidak ada yang dimuat sebelum kamu setuju. Tombol gembok menutup video lagi.</tr
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Memuat</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Ubah urutan</translation>
+    </message>
 </context>
 </TS>

@@ -458,5 +458,20 @@
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>불러오는 중</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>순서 변경</translation>
+    </message>
 </context>
 </TS>

@@ -458,5 +458,20 @@ Nada é carregado até você aceitar. O botão de cadeado cobre os vídeos novam
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>Carregando</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>Reordenar</translation>
+    </message>
 </context>
 </TS>

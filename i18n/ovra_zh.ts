@@ -458,5 +458,20 @@
         <extracomment>Accessible name of the overlay shown while the app is busy</extracomment>
         <translation>正在加载</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Accessible name of the history&apos;s button that starts editing (deleting and moving rows)</extracomment>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Accessible name of the history&apos;s button that ends editing</extracomment>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Reorder</source>
+        <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
+        <translation>调整顺序</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // hang, and a success must hand back one number per field. A solution never
 // writes infinity or NaN: every input is finite, and so is every answer.
 
+#include "FuzzCheck.h"
 #include "engine/calculators/OvraPercentageCalculator.h"
 #include "engine/input/OvraInputManager.h"
 #include "engine/number/OvraMathOperation.h"
@@ -19,12 +20,6 @@ void resetSharedState()
 {
     OvraStringOutput::shared().clear();
     OvraMathOperation::shared().withFraction = false;
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
 }
 
 } // namespace

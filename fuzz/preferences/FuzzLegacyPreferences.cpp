@@ -2,6 +2,7 @@
 // them, and turning the history found into records, must answer in bounded
 // time and memory, never crash, and keep only values that were read whole.
 
+#include "FuzzCheck.h"
 #include "history/Calculation.h"
 #include "preferences/LegacyPreferencesFile.h"
 
@@ -10,16 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

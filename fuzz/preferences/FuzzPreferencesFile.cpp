@@ -3,6 +3,7 @@
 // allocation driven by the file), and what it keeps must pass it again
 // unchanged.
 
+#include "FuzzCheck.h"
 #include "preferences/PreferencesFileCheck.h"
 
 #include <QCoreApplication>
@@ -12,16 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,6 +2,7 @@
 // list: the decoders must answer (a value or a described fault), never crash
 // or hang, and an accepted value must decode again from its own JSON form.
 
+#include "FuzzCheck.h"
 #include "remote/PropertyList.h"
 #include "remote/RemoteConfigDecoding.h"
 
@@ -14,12 +15,6 @@
 #include <cstdint>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 QJsonObject appObject(const AppMetaData &app)
 {

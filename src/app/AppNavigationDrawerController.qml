@@ -20,7 +20,7 @@ Item {
 
     function ensureDrawer() {
         if (!drawer)
-            drawer = Qt.createComponent("LeftDrawer.qml").createObject(root, {leftView: root.leftView})
+            drawer = Qt.createComponent("LeftDrawer.qml").createObject(root, {leftView: root.leftView, navigationDrawer: root})
         return drawer
     }
 

@@ -11,6 +11,11 @@ Page {
     property alias currentIndex: swipe.currentIndex
     readonly property alias calculatePage: calculatePage
     readonly property alias solutionPage: solutionPage
+    // For the top bar: the current page's title; the calculate page's
+    // trailing items (clear-all) stay while the result page is shown, so a
+    // solution can be cleared from there too.
+    readonly property string toolbarTitle: currentPage && currentPage.toolbarTitle !== undefined ? currentPage.toolbarTitle : ""
+    readonly property Component toolbarTrailing: calculatePage.toolbarTrailing
 
     background: Rectangle {
         color: Look.ColorManager.tabBarBackgroundColor

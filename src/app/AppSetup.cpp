@@ -9,33 +9,29 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QList>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
 
 namespace {
 
+void addBundledFont(const char *file)
+{
+    if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file)) < 0)
+        qWarning() << "Could not load the font" << file;
+}
+
 void loadFonts()
 {
-    struct BundledFamily
-    {
-        const char *family;
-        QList<const char *> files;
-    };
-    const BundledFamily families[] = {
-        {"Lato", {"Lato-Regular.ttf", "Lato-Medium.ttf", "Lato-Heavy.ttf"}},
-        {"Material Icons", {"MaterialIcons-Regular.ttf"}}};
-    // Where the system already has a family (Debian installs the same files),
-    // registering the bundled copy again only costs start-up time.
-    for (const BundledFamily &bundled : families) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(bundled.family)))
-            continue;
-        for (const char *file : bundled.files) {
-            if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file)) < 0)
-                qWarning() << "Could not load the font" << file;
-        }
+    // Debian installs the same Lato files: registering them again only costs
+    // start-up time.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Lato"))) {
+        for (const char *file : {"Lato-Regular.ttf", "Lato-Medium.ttf", "Lato-Heavy.ttf"})
+            addBundledFont(file);
     }
+    // Registered even when the system has the icons: the system's copy that
+    // fontconfig prefers is WOFF2, and unpacking it costs more than this.
+    addBundledFont("MaterialIcons-Regular.ttf");
     QFont font(QStringLiteral("Lato"));
     font.setPointSizeF(QGuiApplication::font().pointSizeF());
     QGuiApplication::setFont(font);

@@ -2,18 +2,27 @@ import QtQuick
 import QtQuick.Controls
 import Ovra.Logic as Logic
 
-// The top bar with the menu button above the two page tabs. Title and trailing
-// items come from the current page.
+// The top bar with the menu button above its content: the two page tabs,
+// or the history screen in their place. Title and trailing items come from
+// the content.
 BasicToolbarController {
     id: root
 
     property Item navigationDrawer: null
     readonly property alias pageTabBarController: tabs
+    readonly property Item contentScreen: stack.currentItem
 
-    title: tabs.currentPage && tabs.currentPage.toolbarTitle !== undefined ? tabs.currentPage.toolbarTitle : ""
-    // The calculate page owns the trailing items (clear-all); they stay while
-    // the result page is shown, so a solution can be cleared from there too.
-    trailing: tabs.calculatePage.toolbarTrailing
+    property bool closeMenuAfterTransition: false
+
+    title: contentScreen && contentScreen.toolbarTitle !== undefined ? contentScreen.toolbarTitle : ""
+    trailing: contentScreen && contentScreen.toolbarTrailing !== undefined ? contentScreen.toolbarTrailing : null
+
+    // A new history screen replaces the content (the tabs or an earlier
+    // history); the side menu closes once the transition is over.
+    function showHistory() {
+        closeMenuAfterTransition = true
+        stack.replace(stack.currentItem, historyScreen)
+    }
 
     Logic.AppToolbarController {
         id: controller
@@ -33,8 +42,29 @@ BasicToolbarController {
         onClicked: controller.handleMenuButton()
     }
 
+    Component {
+        id: historyScreen
+        HistoryTableViewController {
+            navigationDrawer: root.navigationDrawer
+        }
+    }
+
+    StackView {
+        id: stack
+        objectName: "toolbarContent"
+        anchors.fill: parent
+        initialItem: tabs
+
+        onBusyChanged: {
+            if (!busy && root.closeMenuAfterTransition) {
+                root.closeMenuAfterTransition = false
+                if (root.navigationDrawer)
+                    root.navigationDrawer.closeLeftView()
+            }
+        }
+    }
+
     AppPageTabBarController {
         id: tabs
-        anchors.fill: parent
     }
 }

@@ -1,20 +1,29 @@
 import QtQuick
 import QtQuick.Controls
 
-// The drawer that slides the side menu in from the left of its parent.
+// The drawer that slides the side menu in from the left of its parent: by
+// the menu button, or by a swipe from the left edge. Escape and a tap
+// outside close it.
 Drawer {
     id: root
 
     property Component leftView
+    // The navigation drawer the menu drives; handed to the menu.
+    property Item navigationDrawer
 
     objectName: "leftDrawer"
     edge: Qt.LeftEdge
+    // Phones: most of the width, so the content still shows at the side.
     width: Math.min(parent.width * 0.8, 320)
     height: parent.height
     padding: 0
+    // Escape reaches a drawer only while it holds the focus.
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     Loader {
         anchors.fill: parent
         sourceComponent: root.leftView
+        onLoaded: item.navigationDrawer = Qt.binding(() => root.navigationDrawer)
     }
 }

@@ -26,8 +26,10 @@ ApplicationWindow {
         anchors.fill: parent
         initialContent: AppToolbarController {}
         leftView: MenuToolbarController {
+            id: menuToolbar
             LeftViewController {
                 anchors.fill: parent
+                navigationDrawer: menuToolbar.navigationDrawer
             }
         }
     }

@@ -42,7 +42,9 @@ Page {
     implicitWidth: 0
     implicitHeight: 0
     readonly property bool sideBySide: Look.SizeClass.sideBySide(width, height)
-    readonly property bool compactHeight: Look.SizeClass.vertical(height) === Look.SizeClass.Compact
+    // Not compact before the first layout: each font size a label passes
+    // through costs a font load at start-up.
+    readonly property bool compactHeight: height > 0 && Look.SizeClass.vertical(height) === Look.SizeClass.Compact
     readonly property real margin: Look.SizeClass.margin(width, height)
     readonly property real gap: Look.SizeClass.spacing(height)
     // Keys grow with the room, up to this height.

@@ -123,9 +123,12 @@ FocusScope {
             rightPadding: leftPadding
             text: root.field.placeholder
             font.family: "Lato"
-            // A long label in a narrow field gets a little smaller rather than cut.
-            font.pixelSize: Math.max(10, Math.min(root.floating ? 12 : 18,
-                                                  (width - leftPadding - rightPadding) / labelMetrics.advanceWidth * 12))
+            // A long label in a narrow field gets a little smaller rather than
+            // cut; before the first layout it keeps its size (each size it
+            // passes through costs a font load).
+            readonly property real fullPixelSize: root.floating ? 12 : 18
+            font.pixelSize: width <= 0 ? fullPixelSize
+                : Math.max(10, Math.min(fullPixelSize, (width - leftPadding - rightPadding) / labelMetrics.advanceWidth * 12))
             color: root.field.frame !== Logic.InputField.Normal ? root.frameColor
                  : !root.floating ? Look.ColorManager.placeholderTextColor
                  : Look.ColorManager.accentTextColor

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 // The rating prompt: after the input page has appeared a number of times, a
 // card asks for a star rating. Good ratings go on to the store's rating page;
 // once handled, the prompt is not shown again. RatingViewController.qml draws

@@ -219,6 +219,28 @@ bool CalcManager::swapCalculations(qsizetype i, qsizetype j)
     return saved;
 }
 
+bool CalcManager::moveCalculation(qsizetype from, qsizetype to)
+{
+    readRecords();
+    if (from == to)
+        return true;
+    // The rows between keep their positions and take new contents, in one
+    // transaction, as in an exchange.
+    const qsizetype first = std::min(from, to);
+    const qsizetype last = std::max(from, to);
+    for (qsizetype k = first; k <= last; ++k)
+        forget(m_calculations.at(k).latexString(), m_positions.at(k));
+    m_calculations.move(from, to);
+    QList<std::pair<qint64, Calculation>> rows;
+    for (qsizetype k = first; k <= last; ++k) {
+        m_positionsByLatex[m_calculations.at(k).latexString()].append(m_positions.at(k));
+        rows.append({m_positions.at(k), m_calculations.at(k)});
+    }
+    const bool saved = save([&](HistoryDatabase &database) { return database.rewriteCalculations(rows); });
+    emit calculationsChanged();
+    return saved;
+}
+
 bool CalcManager::removeAllCalculations()
 {
     clearCalculations();

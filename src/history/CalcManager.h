@@ -53,6 +53,9 @@ public:
     bool addCalculation(const Calculation &calculation, bool replaceExisting);
     bool removeCalculation(qsizetype index);
     bool swapCalculations(qsizetype i, qsizetype j);
+    // Takes the record out and puts it back at `to`; the records between
+    // shift by one place, as a dragged row does on the screen.
+    bool moveCalculation(qsizetype from, qsizetype to);
     bool removeAllCalculations();
 
     void checkHistoryDataBaseVersion();

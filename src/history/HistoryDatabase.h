@@ -55,7 +55,7 @@ public:
     bool addCalculation(qint64 position, const Calculation &calculation,
         std::optional<qint64> replacedPosition);
     bool removeCalculation(qint64 position);
-    // Gives rows new contents (an exchange of two records).
+    // Gives rows new contents (records exchanged or shifted).
     bool rewriteCalculations(const QList<std::pair<qint64, Calculation>> &rows);
     bool removeAllCalculations();
     bool storeSingle(Single which, const std::optional<Calculation> &calculation);

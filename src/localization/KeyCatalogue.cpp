@@ -188,6 +188,12 @@ constexpr const char *keys[] = {
     QT_TRANSLATE_NOOP("Ovra", "Menu"),
     //: Accessible name of the overlay shown while the app is busy
     QT_TRANSLATE_NOOP("Ovra", "Loading"),
+    //: Accessible name of the history's button that starts editing (deleting and moving rows)
+    QT_TRANSLATE_NOOP("Ovra", "Edit"),
+    //: Accessible name of the history's button that ends editing
+    QT_TRANSLATE_NOOP("Ovra", "Done"),
+    //: Accessible name of the handle that moves a history row up or down
+    QT_TRANSLATE_NOOP("Ovra", "Reorder"),
 };
 
 } // namespace

@@ -58,6 +58,9 @@ inline const PreferenceKey<QString> remoteConfigURL{QStringLiteral("remoteConfig
 // video id follows it); empty: the video site's privacy-enhanced embed pages.
 inline const PreferenceKey<QString> videoEmbedURL{QStringLiteral("videoEmbedURL"), {}};
 
+// Side menu: the community chat's address; empty: the product's own.
+inline const PreferenceKey<QString> communityURL{QStringLiteral("communityURL"), {}};
+
 // Connectivity check: the address asked whether the internet can be reached;
 // empty: the built-in public one.
 inline const PreferenceKey<QString> connectivityCheckURL{QStringLiteral("connectivityCheckURL"), {}};

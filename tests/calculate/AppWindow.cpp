@@ -1,8 +1,8 @@
 #include "AppWindow.h"
 
 #include "AppSetup.h"
-#include "calculate/CalculateViewController.h"
 #include "preferences/PreferencesStore.h"
+#include "calculate/CalculateViewController.h"
 #include "../preferences/StoreLocation.h"
 #include "solution/SolutionViewController.h"
 
@@ -49,8 +49,7 @@ void AppWindow::prepareProcess(const QString &settingsFolder, const QString &lan
 {
     keepStoredDataIn(settingsFolder);
     AppSetup::prepareApplication(language);
-    // The rating prompt would come up after a few visits of the input page;
-    // its own tests turn it back on.
+    // A user who has rated the app: no rating prompt over the pages.
     PreferencesStore::standard().setValue(PreferenceKeys::isRatingAlreadyDone, true);
 }
 

@@ -20,7 +20,7 @@ public:
     // Before the first window of the process: the app's own set-up, with the
     // stored preferences and history in the given folder, in the language asked
     // for as on the app's command line (empty: the stored or the system language),
-    // with the rating marked done.
+    // as a user who has already rated the app.
     static void prepareProcess(const QString &settingsFolder, const QString &language = {});
 
     AppWindow();

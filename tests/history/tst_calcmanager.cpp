@@ -87,6 +87,8 @@ private slots:
     void storedProblemWinsWithoutReplace();
     void swapExchangesTwoRecords_data();
     void swapExchangesTwoRecords();
+    void moveShiftsTheRecordsBetween_data();
+    void moveShiftsTheRecordsBetween();
     void removeAndRemoveAll();
     void changesAreSignalled();
 
@@ -172,6 +174,42 @@ void TestCalcManager::swapExchangesTwoRecords()
                  .at(3)
                  .toObject(),
         stored(order.at(3), order.at(3)));
+}
+
+void TestCalcManager::moveShiftsTheRecordsBetween_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("down over three") << 0 << 3 << QStringList{u"b"_qs, u"c"_qs, u"d"_qs, u"a"_qs};
+    QTest::newRow("up over two") << 3 << 1 << QStringList{u"a"_qs, u"d"_qs, u"b"_qs, u"c"_qs};
+    QTest::newRow("neighbours") << 1 << 2 << QStringList{u"a"_qs, u"c"_qs, u"b"_qs, u"d"_qs};
+    QTest::newRow("itself") << 2 << 2 << QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs};
+}
+
+void TestCalcManager::moveShiftsTheRecordsBetween()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, order);
+
+    CalcManager &manager = CalcManager::shared();
+    for (const QString latex : {u"d"_qs, u"c"_qs, u"b"_qs, u"a"_qs})
+        manager.addCalculation(problem(latex, latex), true);
+    QVERIFY(manager.moveCalculation(from, to));
+    QCOMPARE(latexStrings(manager.calculations()), order);
+
+    QJsonArray stored;
+    for (const QString &latex : order)
+        stored.append(::stored(latex, latex));
+    QCOMPARE(runHistoryProcess(m_ownStore.path(), {u"dump"_qs}).value(u"calculations"_qs).toArray(),
+        stored);
+
+    // Finding a problem again still finds each record at its new place.
+    manager.addCalculation(problem(order.at(2), u"again"_qs), true);
+    QCOMPARE(latexStrings(manager.calculations()),
+        (QStringList{order.at(2), order.at(0), order.at(1), order.at(3)}));
 }
 
 void TestCalcManager::removeAndRemoveAll()

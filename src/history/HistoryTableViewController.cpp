@@ -1,0 +1,140 @@
+#include "history/HistoryTableViewController.h"
+
+#include "analytics/AnalyticsLogger.h"
+#include "analytics/AnalyticsManager.h"
+#include "history/CalcManager.h"
+#include "localization/LocalizedText.h"
+#include "platform/Presenter.h"
+
+#include <QPointer>
+
+namespace {
+
+CalcManager &store()
+{
+    return CalcManager::shared();
+}
+
+QString key(const char *literal)
+{
+    return QString::fromLatin1(literal);
+}
+
+} // namespace
+
+HistoryTableViewController::HistoryTableViewController(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    // Changes made elsewhere reach the table as a reload.
+    connect(&store(), &CalcManager::calculationsChanged, this, [this] {
+        if (m_changingStore)
+            return;
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+int HistoryTableViewController::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(store().calculations().size());
+}
+
+QVariant HistoryTableViewController::data(const QModelIndex &index, int role) const
+{
+    if (role != LatexStringRole || !isValidRow(index.row()))
+        return {};
+    return store().calculations().at(index.row()).latexString();
+}
+
+QHash<int, QByteArray> HistoryTableViewController::roleNames() const
+{
+    return {{LatexStringRole, "latexString"}};
+}
+
+QString HistoryTableViewController::toolbarTitle() const
+{
+    return localizedText(QStringLiteral("History"), QStringLiteral("Toolbar title for history view"));
+}
+
+bool HistoryTableViewController::isValidRow(int row) const
+{
+    return row >= 0 && row < store().calculations().size();
+}
+
+void HistoryTableViewController::handleEditButton()
+{
+    m_editing = !m_editing;
+    emit editingChanged();
+}
+
+void HistoryTableViewController::handleClearAllButton()
+{
+    QPointer<HistoryTableViewController> screen(this);
+    Presenter::shared().showAlert(
+        localizedText(QStringLiteral("Clear History"), QStringLiteral("Alert view title for clearing history")),
+        localizedText(QStringLiteral("Are you sure to delete your whole history?"),
+                      QStringLiteral("Alert view message for clearing history")),
+        {{localizedText(QStringLiteral("Clear"), QStringLiteral("Alert view action -Clear- for clearing history")),
+          AlertAction::Style::Default,
+          [screen] {
+              if (screen)
+                  screen->clearHistory();
+          }},
+         {localizedText(QStringLiteral("Cancel"), QStringLiteral("Alert view action -Cancel- for clearing history")),
+          AlertAction::Style::Cancel,
+          {}}});
+}
+
+void HistoryTableViewController::clearHistory()
+{
+    AnalyticsLogger::logEvent(key(AnalyticsManager::tappedHistoryClear),
+                              {{key(AnalyticsManager::calcCountKey), store().calculations().size()}});
+    m_changingStore = true;
+    beginResetModel();
+    store().removeAllCalculations();
+    endResetModel();
+    m_changingStore = false;
+}
+
+void HistoryTableViewController::commitDeleteForRow(int row)
+{
+    if (!isValidRow(row))
+        return;
+    AnalyticsLogger::logEvent(key(AnalyticsManager::tappedHistoryDeleteSingleCalc));
+    m_changingStore = true;
+    beginRemoveRows({}, row, row);
+    store().removeCalculation(row);
+    endRemoveRows();
+    m_changingStore = false;
+}
+
+void HistoryTableViewController::moveRow(int from, int to)
+{
+    if (!isValidRow(from) || !isValidRow(to) || from == to)
+        return;
+    m_changingStore = true;
+    // A model move names the row before which the moved one lands.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    store().moveCalculation(from, to);
+    endMoveRows();
+    m_changingStore = false;
+}
+
+void HistoryTableViewController::didSelectRow(int row)
+{
+    if (!isValidRow(row))
+        return;
+    // Redrawn without the selection highlight.
+    emit dataChanged(index(row), index(row));
+    const Calculation calculation = store().calculations().at(row);
+    store().setCurrentCalculation(std::nullopt);
+    store().setCurrentSelectedCalculation(calculation);
+
+    QVariantMap parameters;
+    for (auto field = calculation.inputParameters().cbegin(); field != calculation.inputParameters().cend(); ++field)
+        parameters.insert(field.key(), field.value());
+    AnalyticsLogger::logEvent(key(AnalyticsManager::tappedHistoryItem),
+                              {{key(AnalyticsManager::calcParametersKey), parameters},
+                               {key(AnalyticsManager::latexStringKey), calculation.latexString()}});
+    emit showFreshCalculationRequested();
+}
