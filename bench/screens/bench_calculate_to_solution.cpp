@@ -2,16 +2,15 @@
 // (offscreen) window: the calculation, the history record, the step rows with
 // their typeset formulas and the frames that draw them.
 #include "AppWindow.h"
+#include "FrameWait.h"
 #include "QmlPlugins.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -21,20 +20,6 @@
 namespace {
 
 AppWindow *app = nullptr;
-
-// Runs the event loop until the condition holds after a drawn frame.
-bool waitForFrame(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    const auto check = QObject::connect(app->window(), &QQuickWindow::frameSwapped, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(check);
-    return done();
-}
 
 void backToInput(benchmark::State &state)
 {
@@ -52,7 +37,7 @@ void measure(benchmark::State &state, const std::function<bool()> &drawn)
         QElapsedTimer timer;
         timer.start();
         app->click(QStringLiteral("calculateButton"));
-        if (!waitForFrame(drawn)) {
+        if (!waitForFrame(app->window(), drawn)) {
             state.SkipWithError("The solution page was not drawn");
             break;
         }

@@ -3,18 +3,17 @@
 // (offscreen). Baselines from the same run: a plain redraw of the window and
 // the menu's calculation row (a fresh screen set).
 #include "LaunchedApp.h"
+#include "FrameWait.h"
 #include "QmlPlugins.h"
 #include "history/HistoryDatabase.h"
 #include "preferences/StoreFiles.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -38,20 +37,6 @@ void storeHistory()
         contents.positions.append(i);
     }
     HistoryDatabase(StoreFiles::historyDatabase()).open(contents);
-}
-
-// Runs the event loop until a frame has been drawn after which done() holds.
-bool waitForFrame(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    const auto check = QObject::connect(app->window(), &QQuickWindow::frameSwapped, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(check);
-    return done();
 }
 
 int rowsMade()
@@ -78,7 +63,7 @@ void measureMenuRow(benchmark::State &state, int row, const std::function<bool(Q
         QElapsedTimer timer;
         timer.start();
         app->click(menuRow);
-        if (!waitForFrame([&] { return drawn(before); })) {
+        if (!waitForFrame(app->window(), [&] { return drawn(before); })) {
             state.SkipWithError("The screen was not drawn");
             break;
         }
@@ -92,7 +77,7 @@ void BM_RedrawFrame(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         app->window()->contentItem()->update();
-        waitForFrame([] { return true; });
+        waitForFrame(app->window(), [] { return true; });
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
 }
