@@ -7,8 +7,8 @@ Item {
     id: root
 
     property Item initialContent
-    // The side menu; it is built together with the drawer.
-    property Component leftView
+    // The side menu's QML file; the menu is built together with the drawer.
+    property url leftView
     readonly property Item content: stack.currentItem
     readonly property bool leftViewOpened: drawer !== null && drawer.opened
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Ovra.Logic as Logic
 import Ovra.Look as Look
 
 // Two pages under a tab bar at the top: input (0) and result (1).
@@ -74,11 +75,42 @@ Page {
             id: calculatePage
             onPageRequested: index => swipe.currentIndex = index
         }
-        SolutionViewController {
+        // The result page is out of sight at launch: it is built right after
+        // the first frame, or when first shown should that come earlier. By
+        // name, so that not even its types load before then.
+        Loader {
             id: solutionPage
-            onPageRequested: index => swipe.currentIndex = index
+            objectName: "solutionViewController"
+            readonly property alias controller: solutionController
+            readonly property string tabTitle: solutionController.tabTitle
+            readonly property bool tabEnabled: solutionController.tabItemEnabled
+            readonly property string toolbarTitle: solutionController.toolbarTitle
+
+            function ensureLoaded() {
+                if (status === Loader.Null)
+                    setSource("SolutionViewController.qml", {controller: solutionController})
+            }
+
+            onLoaded: item.current = Qt.binding(() => SwipeView.isCurrentItem)
+            SwipeView.onIsCurrentItemChanged: if (SwipeView.isCurrentItem) ensureLoaded()
         }
     }
 
-    Component.onCompleted: calculatePage.controller.solutionViewController = solutionPage.controller
+    Logic.SolutionViewController {
+        id: solutionController
+        onFirstTabRequested: swipe.currentIndex = 0
+    }
+
+    Connections {
+        target: root.Window.window
+        enabled: solutionPage.status === Loader.Null
+        function onFrameSwapped() {
+            Qt.callLater(solutionPage.ensureLoaded)
+        }
+    }
+
+    Component.onCompleted: {
+        solutionController.viewDidLoad()
+        calculatePage.controller.solutionViewController = solutionController
+    }
 }

@@ -18,10 +18,12 @@ BasicToolbarController {
     trailing: contentScreen && contentScreen.toolbarTrailing !== undefined ? contentScreen.toolbarTrailing : null
 
     // A new history screen replaces the content (the tabs or an earlier
-    // history); the side menu closes once the transition is over.
+    // history); the side menu closes once the transition is over. Loaded by
+    // name, so that its types wait for the first time it is asked for.
     function showHistory() {
         closeMenuAfterTransition = true
-        stack.replace(stack.currentItem, historyScreen)
+        stack.replace(stack.currentItem, Qt.resolvedUrl("HistoryTableViewController.qml"),
+                      {navigationDrawer: root.navigationDrawer})
     }
 
     Logic.AppToolbarController {
@@ -40,13 +42,6 @@ BasicToolbarController {
         focusPolicy: Qt.TabFocus
         Accessible.name: qsTranslate("Ovra", "Menu")
         onClicked: controller.handleMenuButton()
-    }
-
-    Component {
-        id: historyScreen
-        HistoryTableViewController {
-            navigationDrawer: root.navigationDrawer
-        }
     }
 
     StackView {

@@ -7,7 +7,7 @@ import QtQuick.Controls
 Drawer {
     id: root
 
-    property Component leftView
+    property url leftView
     // The navigation drawer the menu drives; handed to the menu.
     property Item navigationDrawer
 
@@ -23,7 +23,7 @@ Drawer {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: root.leftView
+        source: root.leftView
         onLoaded: item.navigationDrawer = Qt.binding(() => root.navigationDrawer)
     }
 }

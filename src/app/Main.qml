@@ -25,12 +25,6 @@ ApplicationWindow {
         objectName: "appNavigationDrawer"
         anchors.fill: parent
         initialContent: AppToolbarController {}
-        leftView: MenuToolbarController {
-            id: menuToolbar
-            LeftViewController {
-                anchors.fill: parent
-                navigationDrawer: menuToolbar.navigationDrawer
-            }
-        }
+        leftView: Qt.resolvedUrl("MenuToolbarController.qml")
     }
 }

@@ -2,8 +2,10 @@ import QtQuick
 import Ovra.Logic as Logic
 import Ovra.Look as Look
 
-// The side menu's bar with the application title above the menu.
+// The side menu: its bar with the application title above the menu rows.
 BasicToolbarController {
+    id: root
+
     // The navigation drawer this menu sits in.
     property Item navigationDrawer
 
@@ -17,5 +19,10 @@ BasicToolbarController {
     barHeight: compactHeight ? Look.SizeClass.barHeight(Window.height) : 90
     background: Rectangle {
         color: Look.ColorManager.primaryColor
+    }
+
+    LeftViewController {
+        anchors.fill: parent
+        navigationDrawer: root.navigationDrawer
     }
 }

@@ -11,36 +11,37 @@ import Ovra.Look as Look
 Page {
     id: root
 
-    readonly property alias controller: viewController
+    // Made with the page tabs, so that results reach it before the page is built.
+    required property Logic.SolutionViewController controller
     readonly property alias tableView: tableView
-    readonly property string tabTitle: viewController.tabTitle
-    readonly property bool tabEnabled: viewController.tabItemEnabled
-    readonly property string toolbarTitle: viewController.toolbarTitle
+    // Whether the page is the one its tab container shows.
+    property bool current: true
 
-    signal pageRequested(int index)
-
-    // On screen: visible and, inside the page tab bar, its current page.
-    readonly property bool appeared: visible && (SwipeView.view ? SwipeView.isCurrentItem : true)
+    // On screen: visible and the current page of its container.
+    readonly property bool appeared: visible && current
     property bool loaded: false
 
     readonly property real stripWidth: Look.SizeClass.minimumTouchTarget + 6
 
-    objectName: "solutionViewController"
+    objectName: "solutionPage"
     background: Rectangle { color: Look.ColorManager.screenBackgroundColor }
 
-    Logic.SolutionViewController {
-        id: viewController
-        tableView: tableView
-        view: root.contentItem
-        onFirstTabRequested: root.pageRequested(0)
+    Binding {
+        target: root.controller
+        property: "tableView"
+        value: tableView
+    }
+    Binding {
+        target: root.controller
+        property: "view"
+        value: root.contentItem
     }
 
-    onAppearedChanged: if (loaded && appeared) viewController.viewWillAppear()
+    onAppearedChanged: if (loaded && appeared) root.controller.viewWillAppear()
     Component.onCompleted: {
-        viewController.viewDidLoad()
         loaded = true
         if (appeared)
-            viewController.viewWillAppear()
+            root.controller.viewWillAppear()
     }
 
     ListView {
@@ -53,12 +54,12 @@ Page {
         x: (root.width - root.stripWidth - width) / 2
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: viewController.solutionSteps
+        model: root.controller.solutionSteps
         delegate: SolutionStepTableViewCell {
             required property int index
             required property var modelData
             width: ListView.view.width
-            height: viewController.heightForRow(index)
+            height: root.controller.heightForRow(index)
             step: modelData
             backgroundColor: Look.ColorManager.screenBackgroundColor
             textColor: Look.ColorManager.contrastColor
@@ -70,22 +71,22 @@ Page {
 
             Loader {
                 width: parent.width
-                active: viewController.hasVideoSection
-                height: active ? viewController.heightForVideoRow(root.Window.window ? root.Window.window.width : root.width,
+                active: root.controller.hasVideoSection
+                height: active ? root.controller.heightForVideoRow(root.Window.window ? root.Window.window.width : root.width,
                                                                  tableView.height) : 0
                 sourceComponent: VideoCollectionTableViewCell {
-                    videoUrlStrings: viewController.videoUrlStrings
+                    videoUrlStrings: root.controller.videoUrlStrings
                 }
             }
             Item {
                 width: parent.width
-                height: viewController.hasTableFooter ? tableView.height / 4 : 0
+                height: root.controller.hasTableFooter ? tableView.height / 4 : 0
             }
         }
         ScrollBar.vertical: ScrollBar {}
 
         Connections {
-            target: viewController
+            target: root.controller
             function onScrollToTopRequested() { tableView.positionViewAtBeginning() }
         }
     }
@@ -123,15 +124,15 @@ Page {
             objectName: "shareButton"
             text: qsTranslate("Ovra", "Share")
             iconCode: "\ue80d"
-            visible: !viewController.shareButtonHidden
-            onClicked: viewController.tappedShareButton()
+            visible: !root.controller.shareButtonHidden
+            onClicked: root.controller.tappedShareButton()
         }
         StripButton {
             objectName: "manualButton"
             text: qsTranslate("Ovra", "Assistance")
             iconCode: "\ue887"
-            visible: !viewController.manualButtonHidden
-            onClicked: viewController.manualButtonPressed()
+            visible: !root.controller.manualButtonHidden
+            onClicked: root.controller.manualButtonPressed()
         }
     }
 }

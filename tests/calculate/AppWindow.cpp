@@ -62,6 +62,9 @@ AppWindow::AppWindow()
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
     if (m_window && !QTest::qWaitForWindowExposed(m_window))
         qWarning() << "The window was not shown";
+    // The result page is built right after the first frame.
+    if (m_window && !QTest::qWaitFor([this] { return item(QStringLiteral("solutionPage")) != nullptr; }))
+        qWarning() << "The result page was not built";
 }
 
 AppWindow::~AppWindow() = default;
