@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "AppSetup.h"
 #include "StorageNotices.h"
 #include "analytics/AnalyticsLogger.h"
 #include "engagement/DsgvoManager.h"
@@ -41,7 +42,7 @@ bool AppDelegate::didFinishLaunching(QQmlApplicationEngine &engine)
     CalcManager::prepareAtLaunch(); // version check, then the example entry
 
     // Main.qml holds the side menu, the top bar with the page tabs and the drawer.
-    engine.load(QUrl(QStringLiteral("qrc:/Ovra/Main.qml")));
+    AppSetup::loadWindow(engine, QUrl(QStringLiteral("qrc:/Ovra/Main.qml")));
     const auto roots = engine.rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constLast());
     if (!m_window)

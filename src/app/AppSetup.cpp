@@ -10,8 +10,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QQmlEngine>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
+
+#include <future>
 
 namespace {
 
@@ -21,20 +24,30 @@ void addBundledFont(const char *file)
         qWarning() << "Could not load the font" << file;
 }
 
+// Reading the system's font list is a good share of start-up, and the main
+// thread only waits while the engine loads types: the list is read beside it.
+std::future<void> systemFontsRead;
+
+void readSystemFontsInBackground()
+{
+    systemFontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
+}
+
+// Once per start of the reading.
 void loadFonts()
 {
+    if (!systemFontsRead.valid())
+        return;
+    systemFontsRead.get();
     // Debian installs the same Lato files: registering them again only costs
     // start-up time.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Lato"))) {
+    if (!QFontDatabase::families().contains(QStringLiteral("Lato"))) {
         for (const char *file : {"Lato-Regular.ttf", "Lato-Medium.ttf", "Lato-Heavy.ttf"})
             addBundledFont(file);
     }
     // Registered even when the system has the icons: the system's copy that
     // fontconfig prefers is WOFF2, and unpacking it costs more than this.
     addBundledFont("MaterialIcons-Regular.ttf");
-    QFont font(QStringLiteral("Lato"));
-    font.setPointSizeF(QGuiApplication::font().pointSizeF());
-    QGuiApplication::setFont(font);
 }
 
 } // namespace
@@ -49,11 +62,24 @@ void AppSetup::prepareApplication(const QString &requestedLanguage)
     installTranslation(AppLanguage::choose(
         requestedLanguage, PreferencesStore::standard().value(PreferenceKeys::appLanguage),
         QLocale::system().uiLanguages()));
-    loadFonts();
+    readSystemFontsInBackground();
+    QFont font(QStringLiteral("Lato"));
+    font.setPointSizeF(QGuiApplication::font().pointSizeF());
+    QGuiApplication::setFont(font);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 }
 
 void AppSetup::prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
+    loadFonts();
+}
+
+void AppSetup::loadWindow(QQmlApplicationEngine &engine, const QUrl &url)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    // Kept by the engine, so that the load below finds the types ready.
+    new QQmlComponent(&engine, url, QQmlComponent::PreferSynchronous, &engine);
+    prepareEngine(engine);
+    engine.load(url);
 }

@@ -70,7 +70,6 @@ int main(int argc, char *argv[])
         MainBundle::setBundleIdentifier(*identifier);
 
     QQmlApplicationEngine engine;
-    AppSetup::prepareEngine(engine);
     AppDelegate &delegate = AppDelegate::shared();
     delegate.didFinishLaunching(engine);
 
