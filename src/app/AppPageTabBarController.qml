@@ -42,10 +42,7 @@ Page {
                 objectName: "tabButton" + index
                 text: modelData.tabTitle
                 enabled: modelData.tabEnabled
-                font.family: "Lato"
-                font.weight: Font.Medium
-                font.pixelSize: 14
-                font.capitalization: Font.MixedCase
+                font: Look.TextStyles.emphasis
                 // A click leaves the keyboard with the field being edited.
                 focusPolicy: Qt.TabFocus
                 Accessible.role: Accessible.PageTab

@@ -3,6 +3,7 @@
 #include "ProductInfo.h"
 #include "localization/AppLanguage.h"
 #include "localization/LocalizedText.h"
+#include "look/TextStyles.h"
 #include "preferences/PreferencesStore.h"
 
 #include <QDebug>
@@ -24,8 +25,8 @@ void addBundledFont(const char *file)
         qWarning() << "Could not load the font" << file;
 }
 
-// Reading the system's font list is a good share of start-up, and the main
-// thread only waits while the engine loads types: the list is read beside it.
+// Reading the system's font list is a good share of start-up: a worker reads
+// it while the main thread sets up the engine.
 std::future<void> systemFontsRead;
 
 void readSystemFontsInBackground()
@@ -78,8 +79,15 @@ void AppSetup::prepareEngine(QQmlEngine &engine)
 void AppSetup::loadWindow(QQmlApplicationEngine &engine, const QUrl &url)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
-    // Kept by the engine, so that the load below finds the types ready.
-    new QQmlComponent(&engine, url, QQmlComponent::PreferSynchronous, &engine);
-    prepareEngine(engine);
+    // The engine's loader thread reads the window's types while this thread
+    // loads the fonts; the engine keeps the types for the load below.
+    new QQmlComponent(&engine, url, QQmlComponent::Asynchronous, &engine);
+    loadFonts();
+    TextStyles::preload();
+    {
+        // Waits for the types before the engine is set up for loading, so
+        // that its file selector is not asked about each of them.
+        const QQmlComponent typesRead(&engine, url, QQmlComponent::PreferSynchronous);
+    }
     engine.load(url);
 }

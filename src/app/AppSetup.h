@@ -23,6 +23,7 @@ public:
     // returns once the UI fonts are there, so that the engine can make objects.
     static void prepareEngine(QQmlEngine &engine);
     // Prepares the engine and loads a window into it. The engine's loader
-    // thread reads the window's types while the UI fonts finish loading.
+    // thread reads the window's types while the UI fonts and the first
+    // screen's text styles load.
     static void loadWindow(QQmlApplicationEngine &engine, const QUrl &url);
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Ovra.Logic as Logic
+import Ovra.Look as Look
 
 // The top bar with the menu button above its content: the two page tabs,
 // or the history screen in their place. Title and trailing items come from
@@ -37,8 +38,7 @@ BasicToolbarController {
     leadingData: ToolButton {
         objectName: "menuButton"
         text: "\ue5d2" // menu icon
-        font.family: "Material Icons"
-        font.pixelSize: 24
+        font: Look.TextStyles.icon
         focusPolicy: Qt.TabFocus
         Accessible.name: qsTranslate("Ovra", "Menu")
         onClicked: controller.handleMenuButton()

@@ -9,7 +9,7 @@ import Ovra.Look as Look
 Page {
     id: root
 
-    property alias detail: detailLabel.text
+    property string detail
     property color barColor: Look.ColorManager.topBarColor
     property real barTopInset: 0
     property real barHeight: Look.SizeClass.barHeight(root.Window.height)
@@ -44,19 +44,21 @@ Page {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     color: Look.ColorManager.barTextColor
-                    font.family: "Lato"
-                    font.weight: Font.ExtraBold
-                    font.pixelSize: 20
+                    font: Look.TextStyles.barTitle
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 10
                     elide: Text.ElideRight
                 }
-                Label {
-                    id: detailLabel
+                // Made only with a detail: even an empty label loads its font.
+                Loader {
                     Layout.fillWidth: true
-                    visible: text.length > 0
-                    horizontalAlignment: Text.AlignLeft
-                    color: Look.ColorManager.barTextColor
+                    active: root.detail.length > 0
+                    visible: active
+                    sourceComponent: Label {
+                        text: root.detail
+                        horizontalAlignment: Text.AlignLeft
+                        color: Look.ColorManager.barTextColor
+                    }
                 }
             }
             Loader {

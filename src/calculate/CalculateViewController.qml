@@ -19,10 +19,7 @@ Page {
         ToolButton {
             objectName: "toolbarRemoveButton"
             text: viewController.clearTitle
-            font.family: "Lato"
-            font.pixelSize: 16
-            font.weight: Font.Medium
-            font.capitalization: Font.MixedCase
+            font: Look.TextStyles.emphasis
             Material.foreground: Look.ColorManager.barTextColor
             // A click leaves the keyboard with the field being edited.
             focusPolicy: Qt.TabFocus
@@ -163,9 +160,7 @@ Page {
                 Layout.fillWidth: true
                 text: viewController.fillInText
                 wrapMode: Text.Wrap
-                font.family: "Lato"
-                font.pixelSize: root.compactHeight ? 16 : 18
-                font.weight: Font.Medium
+                font: Look.TextStyles.emphasis
                 color: Look.ColorManager.contrastColor
                 Accessible.role: Accessible.Heading
             }
@@ -183,8 +178,7 @@ Page {
                 FractionBar {}
                 Label {
                     text: "="
-                    font.family: "Lato"
-                    font.pixelSize: root.compactHeight ? 24 : 28
+                    font: Look.TextStyles.key
                     color: Look.ColorManager.accentTextColor
                     Layout.alignment: Qt.AlignHCenter
                     Accessible.ignored: true

@@ -71,8 +71,7 @@ FocusScope {
                                                    : Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.4)
             selectionColor: Look.ColorManager.selectionColor
             selectedTextColor: Look.ColorManager.selectedTextColor
-            font.family: "Lato"
-            font.pixelSize: 22
+            font: Look.TextStyles.fieldText
             Accessible.ignored: true
 
             // Shown wherever the field is current, not only while it has the
@@ -122,13 +121,14 @@ FocusScope {
             leftPadding: root.floating ? 4 : 0
             rightPadding: leftPadding
             text: root.field.placeholder
-            font.family: "Lato"
+            font.family: Look.TextStyles.fieldLabel.family
             // A long label in a narrow field gets a little smaller rather than
             // cut; before the first layout it keeps its size (each size it
             // passes through costs a font load).
-            readonly property real fullPixelSize: root.floating ? 12 : 18
+            readonly property real fullPixelSize: root.floating ? Look.TextStyles.floatingLabel.pixelSize
+                                                                : Look.TextStyles.fieldLabel.pixelSize
             font.pixelSize: width <= 0 ? fullPixelSize
-                : Math.max(10, Math.min(fullPixelSize, (width - leftPadding - rightPadding) / labelMetrics.advanceWidth * 12))
+                : Math.max(10, Math.min(fullPixelSize, (width - leftPadding - rightPadding) / labelMetrics.advanceWidth * labelMetrics.font.pixelSize))
             color: root.field.frame !== Logic.InputField.Normal ? root.frameColor
                  : !root.floating ? Look.ColorManager.placeholderTextColor
                  : Look.ColorManager.accentTextColor
@@ -152,8 +152,7 @@ FocusScope {
 
             TextMetrics {
                 id: labelMetrics
-                font.family: "Lato"
-                font.pixelSize: 12
+                font: Look.TextStyles.floatingLabel
                 text: root.field.placeholder
             }
         }

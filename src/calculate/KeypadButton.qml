@@ -27,9 +27,7 @@ AbstractButton {
 
     contentItem: Text {
         text: root.iconCode.length > 0 ? root.iconCode : root.text
-        font.family: root.iconCode.length > 0 ? "Material Icons" : "Lato"
-        font.pixelSize: root.iconCode.length > 0 ? 28 : 26
-        font.weight: Font.Medium
+        font: root.iconCode.length > 0 ? Look.TextStyles.icon : Look.TextStyles.key
         color: root.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
