@@ -23,9 +23,12 @@ export XDG_RUNTIME_DIR="$home/runtime" QT_LOGGING_RULES="ovra.startup.info=true"
 # Nothing is fetched: a configuration address in the caller's environment is ignored.
 export OVRA_REMOTE_CONFIG_URL=
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-# A regular start: the first start's onboarding and privacy prompt are behind it.
+# A regular start: the first start's onboarding and privacy prompt are behind
+# it, and so is the rating prompt, which would otherwise come up on every run
+# from the fifth on.
 mkdir -p "$home/config/Ovra"
-printf '[General]\nisOnboardingFinished=true\nisDsgvoAccepted=true\n' > "$home/config/Ovra/OvraPercent.conf"
+printf '[General]\nisOnboardingFinished=true\nisDsgvoAccepted=true\nisRatingAlreadyDone=true\n' \
+  > "$home/config/Ovra/OvraPercent.conf"
 [ "$records" -eq 0 ] || "$build/bench/history/bench_fill_history" "$records"
 
 # One run of a program that takes --screenshot: prints "MILLISECONDS KILOBYTES",
