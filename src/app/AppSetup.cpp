@@ -7,9 +7,12 @@
 #include "preferences/PreferencesStore.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibrary>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -25,13 +28,28 @@ void addBundledFont(const char *file)
         qWarning() << "Could not load the font" << file;
 }
 
-// Reading the system's font list is a good share of start-up: a worker reads
-// it while the main thread sets up the engine.
+// The QML modules with plugins that the first screen imports.
+const char *const firstScreenModules[] = {
+    "QtQml/WorkerScript",        "QtQuick/Window",
+    "QtQuick/Templates",         "QtQuick/Controls",
+    "QtQuick/Controls/Basic",    "QtQuick/Controls/Material",
+    "QtQuick/Controls/Material/impl", "QtQuick/Layouts",
+};
+
+// Reading the system's font list is a good share of start-up. A worker does
+// it, and links the first screen's QML plugins in, while the main thread sets
+// up the engine.
 std::future<void> systemFontsRead;
 
 void readSystemFontsInBackground()
 {
-    systemFontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    systemFontsRead = std::async(std::launch::async, [] {
+        // Linking a plugin library in is the same work on any thread; done
+        // here, the engine's type loader finds it linked.
+        for (const QString &library : AppSetup::firstScreenPlugins())
+            QLibrary(library).load();
+        QFontDatabase::families();
+    });
 }
 
 // Once per start of the reading.
@@ -68,6 +86,18 @@ void AppSetup::prepareApplication(const QString &requestedLanguage)
     font.setPointSizeF(QGuiApplication::font().pointSizeF());
     QGuiApplication::setFont(font);
     QQuickStyle::setStyle(QStringLiteral("Material"));
+}
+
+QStringList AppSetup::firstScreenPlugins()
+{
+    QStringList libraries;
+    const QString imports = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+    for (const char *module : firstScreenModules) {
+        const QDir folder(imports + u'/' + QLatin1String(module));
+        for (const QString &library : folder.entryList({QStringLiteral("lib*.so")}, QDir::Files))
+            libraries << folder.filePath(library);
+    }
+    return libraries;
 }
 
 void AppSetup::prepareEngine(QQmlEngine &engine)

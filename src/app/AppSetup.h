@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QQmlApplicationEngine;
 class QQmlEngine;
@@ -19,6 +20,9 @@ public:
     // it, else the stored setting, else the system's. Reads the preferences
     // store, so a test points QSettings at its own folder first.
     static void prepareApplication(const QString &requestedLanguage = {});
+    // The QML plugin libraries the main window's first screen imports, which
+    // prepareApplication links in ahead of the engine's type loader.
+    static QStringList firstScreenPlugins();
     // The import path under which the static QML modules sit in the resources;
     // returns once the UI fonts are there, so that the engine can make objects.
     static void prepareEngine(QQmlEngine &engine);

@@ -1,19 +1,23 @@
-// The first screen draws only with the text styles that the start-up loads
-// while the QML types load: any other font it asks for is a font load on the
-// way to the first frame.
+// What the main window's first screen loads while it is built: only what the
+// start-up has loaded ahead, beside the QML type loading. Any other font or
+// QML plugin is work on the way to the first frame.
 #include "AppSetup.h"
 #include "QmlPlugins.h"
 #include "look/TextStyles.h"
 #include "preferences/PreferencesStore.h"
 #include "../preferences/StoreLocation.h"
 
-#include <QGuiApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <link.h>
+#include <memory>
 
 namespace {
 
@@ -36,20 +40,35 @@ void recordFontRequest(QtMsgType type, const QMessageLogContext &context, const 
         requestedFonts << match.captured(1) + u' ' + match.captured(2) + u'/' + match.captured(3);
 }
 
+// The shared libraries linked into the process from under the folder.
+QStringList linkedLibrariesUnder(const QString &folder)
+{
+    QStringList libraries;
+    dl_iterate_phdr([](dl_phdr_info *info, size_t, void *data) {
+        static_cast<QStringList *>(data)->append(QFileInfo(QString::fromLocal8Bit(info->dlpi_name)).canonicalFilePath());
+        return 0;
+    }, &libraries);
+    const QString prefix = QFileInfo(folder).canonicalFilePath() + u'/';
+    return libraries.filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix)));
+}
+
 } // namespace
 
-class TestFirstScreenFonts : public QObject
+class TestFirstScreenLoad : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void firstScreenNeedsNoFontBeyondTheTextStyles();
+    void initTestCase();
+    void noFontBeyondTheTextStyles();
+    void noQmlPluginBeyondTheLinkedOnes();
 
 private:
     QTemporaryDir m_settings;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
-void TestFirstScreenFonts::firstScreenNeedsNoFontBeyondTheTextStyles()
+void TestFirstScreenLoad::initTestCase()
 {
     keepStoredDataIn(m_settings.path());
     AppSetup::prepareApplication(QStringLiteral("en"));
@@ -57,23 +76,40 @@ void TestFirstScreenFonts::firstScreenNeedsNoFontBeyondTheTextStyles()
     PreferencesStore::standard().setValue(PreferenceKeys::isDsgvoAccepted, true);
     PreferencesStore::standard().setValue(PreferenceKeys::isRatingAlreadyDone, true);
 
-    QQmlApplicationEngine engine;
-    AppSetup::prepareEngine(engine);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    AppSetup::prepareEngine(*m_engine);
     const QUrl window(QStringLiteral("qrc:/Ovra/Main.qml"));
     // The types first: loading the style plugin looks up a font of its own.
-    const QQmlComponent types(&engine, window);
+    const QQmlComponent types(m_engine.get(), window);
     QVERIFY2(types.isReady(), qPrintable(types.errorString()));
     TextStyles::preload();
 
     QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
     defaultHandler = qInstallMessageHandler(recordFontRequest);
-    engine.load(window);
+    m_engine->load(window);
     qInstallMessageHandler(defaultHandler);
     QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(m_engine->rootObjects().size(), 1);
+}
 
-    QCOMPARE(engine.rootObjects().size(), 1);
+void TestFirstScreenLoad::noFontBeyondTheTextStyles()
+{
     QVERIFY2(requestedFonts.isEmpty(), qPrintable(u"Loaded while building: "_qs + requestedFonts.join(u", ")));
 }
 
-QTEST_MAIN(TestFirstScreenFonts)
-#include "tst_firstscreenfonts.moc"
+void TestFirstScreenLoad::noQmlPluginBeyondTheLinkedOnes()
+{
+    QStringList linkedAhead;
+    for (const QString &library : AppSetup::firstScreenPlugins())
+        linkedAhead << QFileInfo(library).canonicalFilePath();
+    QStringList others;
+    for (const QString &library : linkedLibrariesUnder(QLibraryInfo::path(QLibraryInfo::QmlImportsPath))) {
+        if (!linkedAhead.contains(library))
+            others << library;
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(u"Linked while loading: "_qs + others.join(u", ")));
+    QVERIFY(!linkedAhead.isEmpty());
+}
+
+QTEST_MAIN(TestFirstScreenLoad)
+#include "tst_firstscreenload.moc"
