@@ -41,8 +41,18 @@ const char *const firstScreenModules[] = {
 // up the engine.
 std::future<void> systemFontsRead;
 
+// The application object must outlive the worker: a program may end without
+// ever waiting for the fonts.
+void waitForTheWorker()
+{
+    if (systemFontsRead.valid())
+        systemFontsRead.wait();
+}
+
 void readSystemFontsInBackground()
 {
+    qRemovePostRoutine(waitForTheWorker);
+    qAddPostRoutine(waitForTheWorker);
     systemFontsRead = std::async(std::launch::async, [] {
         // Linking a plugin library in is the same work on any thread; done
         // here, the engine's type loader finds it linked.
