@@ -49,7 +49,7 @@ void waitForTheWorker()
         systemFontsRead.wait();
 }
 
-void readSystemFontsInBackground()
+void loadInBackground()
 {
     qRemovePostRoutine(waitForTheWorker);
     qAddPostRoutine(waitForTheWorker);
@@ -91,7 +91,7 @@ void AppSetup::prepareApplication(const QString &requestedLanguage)
     installTranslation(AppLanguage::choose(
         requestedLanguage, PreferencesStore::standard().value(PreferenceKeys::appLanguage),
         QLocale::system().uiLanguages()));
-    readSystemFontsInBackground();
+    loadInBackground();
     QFont font(QStringLiteral("Lato"));
     font.setPointSizeF(QGuiApplication::font().pointSizeF());
     QGuiApplication::setFont(font);

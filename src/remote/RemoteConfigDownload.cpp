@@ -1,6 +1,7 @@
 #include "remote/RemoteConfigDownload.h"
 
-#include <QHostAddress>
+#include "platform/NetworkAddress.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QNetworkAccessManager>
@@ -16,13 +17,7 @@ void RemoteConfigDownload::start(QNetworkAccessManager &network, const QUrl &url
 
 bool RemoteConfigDownload::isAllowedAddress(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    const QHostAddress host(url.host());
-    const bool local = url.host() == QLatin1String("localhost") || (!host.isNull() && host.isLoopback());
-    return url.scheme() == QLatin1String("http") && local;
+    return url.isValid() && !url.host().isEmpty() && NetworkAddress::isSecureOrLocal(url);
 }
 
 // A child of the network manager: destroyed with it, completion unsent.

@@ -1,10 +1,10 @@
 #include "solution/VideoCollectionViewCell.h"
 
+#include "platform/NetworkAddress.h"
 #include "platform/UrlOpener.h"
 #include "platform/WebViewSupport.h"
 #include "preferences/PreferencesStore.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 
 #include <utility>
@@ -25,14 +25,11 @@ QString startSeconds(const QString &piece)
     return decimalInteger.match(seconds).hasMatch() ? seconds : QString();
 }
 
-// The embed pages' address from the preferences: https anywhere, http only
-// to this machine (tests serve their own pages).
+// The embed pages' address from the preferences, where the app may fetch from.
 QUrl embedPages()
 {
     const QUrl url(PreferencesStore::standard().value(PreferenceKeys::videoEmbedURL), QUrl::StrictMode);
-    const QHostAddress host(url.host());
-    const bool local = url.host() == QLatin1String("localhost") || (!host.isNull() && host.isLoopback());
-    if (url.isValid() && (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && local)))
+    if (url.isValid() && NetworkAddress::isSecureOrLocal(url))
         return url;
     return privacyEnhancedEmbedPages;
 }
