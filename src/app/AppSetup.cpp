@@ -18,6 +18,7 @@
 #include <QQmlComponent>
 #include <QQuickStyle>
 
+#include <chrono>
 #include <future>
 
 namespace {
@@ -62,11 +63,21 @@ void loadInBackground()
     });
 }
 
+// The engine's loader thread asks this thread to set up each QML plugin it
+// imports, by a posted user event, and waits for the answer.
+void answerTypeLoader()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+}
+
 // Once per start of the reading.
-void loadFonts()
+void loadFonts(void (*whileWaiting)() = [] {})
 {
     if (!systemFontsRead.valid())
         return;
+    using namespace std::chrono_literals;
+    while (systemFontsRead.wait_for(500us) != std::future_status::ready)
+        whileWaiting();
     systemFontsRead.get();
     // Debian installs the same Lato files: registering them again only costs
     // start-up time.
@@ -122,8 +133,9 @@ void AppSetup::loadWindow(QQmlApplicationEngine &engine, const QUrl &url)
     // The engine's loader thread reads the window's types while this thread
     // loads the fonts; the engine keeps the types for the load below.
     new QQmlComponent(&engine, url, QQmlComponent::Asynchronous, &engine);
-    loadFonts();
-    TextStyles::preload();
+    loadFonts(answerTypeLoader);
+    answerTypeLoader();
+    TextStyles::preload(answerTypeLoader);
     {
         // Waits for the types before the engine is set up for loading, so
         // that its file selector is not asked about each of them.

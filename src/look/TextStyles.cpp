@@ -67,12 +67,15 @@ QFont TextStyles::floatingLabel()
     return lato(QFont::Normal, 12);
 }
 
-void TextStyles::preload()
+void TextStyles::preload(void (*afterEachFont)())
 {
     const QString latin = QStringLiteral("0123456789 abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    for (const QFont &font : {barTitle(), emphasis(), fieldText(), fieldLabel(), floatingLabel()})
+    for (const QFont &font : {barTitle(), emphasis(), fieldText(), fieldLabel(), floatingLabel()}) {
         layOut(latin, font);
+        afterEachFont();
+    }
     // The keypad's π is Greek: a font load of its own.
     layOut(latin + QStringLiteral(" \u00b1\u03c0"), key());
+    afterEachFont();
     QFontMetricsF(icon()).height();
 }

@@ -38,6 +38,7 @@ public:
     static QFont floatingLabel();
 
     // Loads the fonts of all the styles with the glyphs of digits and Latin
-    // letters, once the app's fonts are registered.
-    static void preload();
+    // letters, once the app's fonts are registered. Calls afterEachFont
+    // between the loads.
+    static void preload(void (*afterEachFont)() = [] {});
 };
