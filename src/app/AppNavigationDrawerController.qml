@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The navigation drawer: content in the middle, the side menu sliding in from
 // the left. Content items get `navigationDrawer` set to this drawer.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The drawer that slides the side menu in from the left of its parent: by
 // the menu button, or by a swipe from the left edge. Escape and a tap
@@ -19,7 +20,9 @@ Drawer {
     padding: 0
     // Escape reaches a drawer only while it holds the focus.
     focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Flags added, not or-ed: Qt 6.4's QML compiler has no bitwise or, and
+    // the interpreter's first look-up of Popup's flags costs milliseconds.
+    closePolicy: Popup.CloseOnEscape + Popup.CloseOnPressOutside
 
     Loader {
         anchors.fill: parent

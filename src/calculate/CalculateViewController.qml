@@ -151,7 +151,9 @@ Page {
             Layout.fillWidth: true
             Layout.preferredWidth: root.sideBySide ? body.halfWidth : -1
             Layout.maximumWidth: Look.SizeClass.readableWidth
-            Layout.alignment: root.sideBySide ? Qt.AlignHCenter | Qt.AlignVCenter : Qt.AlignHCenter | Qt.AlignTop
+            // Flags added, not or-ed, so that the QML compiler of Qt 6.4 turns
+            // the binding into C++.
+            Layout.alignment: root.sideBySide ? Qt.AlignCenter : Qt.AlignHCenter + Qt.AlignTop
             spacing: root.gap * 2
 
             Label {
@@ -198,7 +200,7 @@ Page {
             Layout.fillHeight: true
             Layout.preferredWidth: root.sideBySide ? body.halfWidth : -1
             Layout.maximumWidth: Look.SizeClass.readableWidth
-            Layout.alignment: root.sideBySide ? Qt.AlignCenter : Qt.AlignHCenter | Qt.AlignBottom
+            Layout.alignment: root.sideBySide ? Qt.AlignCenter : Qt.AlignHCenter + Qt.AlignBottom
             columnSpacing: root.gap * 2
             rowSpacing: root.gap * 2
 

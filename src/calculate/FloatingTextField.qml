@@ -87,7 +87,9 @@ FocusScope {
                 Timer {
                     interval: 530
                     repeat: true
-                    running: caret.visible && Qt.application.state === Qt.ApplicationActive
+                    // The window's state rather than the application's: the
+                    // QML compiler turns this into C++.
+                    running: caret.visible && caret.Window.active
                     onRunningChanged: caret.blinkOn = true
                     onTriggered: caret.blinkOn = !caret.blinkOn
                 }

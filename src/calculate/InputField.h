@@ -7,20 +7,21 @@
 // The state of one input field of the calculate screen: its text, cursor and
 // selection (QString positions), enabled state and frame colour. The QML text
 // field draws it and reports the user's cursor moves back; all editing goes
-// through here so it can run without a window.
+// through here so it can run without a window. Its properties are final, so
+// that the QML compiler can turn bindings on them into C++.
 class InputField : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Input fields belong to the calculate screen")
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged)
-    Q_PROPERTY(int tag READ tag CONSTANT)
-    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(bool shown READ isShown WRITE setShown NOTIFY shownChanged)
-    Q_PROPERTY(int selectionStart READ selectionStart NOTIFY selectionChanged)
-    Q_PROPERTY(int selectionEnd READ selectionEnd NOTIFY selectionChanged)
-    Q_PROPERTY(Frame frame READ frame NOTIFY frameChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged FINAL)
+    Q_PROPERTY(int tag READ tag CONSTANT FINAL)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged FINAL)
+    Q_PROPERTY(bool shown READ isShown WRITE setShown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(int selectionStart READ selectionStart NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(int selectionEnd READ selectionEnd NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(Frame frame READ frame NOTIFY frameChanged FINAL)
 
 public:
     enum class Frame { Normal, Warning, Error };
