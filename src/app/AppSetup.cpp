@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QLibraryInfo>
@@ -60,6 +61,14 @@ void loadInBackground()
         for (const QString &library : AppSetup::firstScreenPlugins())
             QLibrary(library).load();
         QFontDatabase::families();
+        // The Material style looks these families up on the engine's loader
+        // thread, which the first frame waits for; asked here first, the
+        // costly part of the answer (the fallback list) is already known.
+        for (const char *family : {"Roboto", "Noto"}) {
+            QFont font;
+            font.setFamilies({QLatin1String(family)});
+            QFontInfo(font).family();
+        }
     });
 }
 
