@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -215,6 +216,31 @@ private slots:
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(firstLine)).match(first).hasMatch(),
                  qPrintable(first));
         QVERIFY(result.out.endsWith(u'\n'));
+    }
+
+    void loadsNoLibraryFromTheWorkingFolder_data()
+    {
+        QTest::addColumn<QString>("program");
+        const QString build = QStringLiteral(OVRA_BUILD_DIR);
+        QTest::newRow("built ovra-app") << build + QStringLiteral("/src/app/ovra-app");
+        QTest::newRow("built ovra-percent") << build + QStringLiteral("/src/cli/ovra-percent");
+        QTest::newRow("installed ovra-app") << installed(QStringLiteral("bin/ovra-app"));
+        QTest::newRow("installed ovra-percent") << installed(QStringLiteral("bin/ovra-percent"));
+    }
+
+    // A library of the same name in the folder a program is started from
+    // must not be loaded in place of the system's.
+    void loadsNoLibraryFromTheWorkingFolder()
+    {
+        QFETCH(QString, program);
+        QFile impostor(m_home.filePath(QStringLiteral("libQt6Core.so.6")));
+        QVERIFY(impostor.open(QIODevice::WriteOnly));
+        impostor.write("not a library");
+        impostor.close();
+        const auto removeImpostor = qScopeGuard([&impostor] { impostor.remove(); });
+
+        const Run result = run(program, {QStringLiteral("--version")}, environment());
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     }
 
     void manualPagesDescribeTheOptions_data()
