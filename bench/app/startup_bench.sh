@@ -2,7 +2,8 @@
 # Start-up of ovra-app against a minimal Qt Quick Controls window, offscreen,
 # N runs each (after one warm-up run each), alternating so that both see the
 # same machine load. Reports the medians and their ratios of
-#   - the time from process start to the first frame, and
+#   - the time from process start to the first frame (also as the median of
+#     the ratios of each app run to the minimal run after it), and
 #   - the peak memory (maximum resident set size, from the OS through
 #     /usr/bin/time) of a start that draws the window into a PNG and exits.
 # With RECORDS, the app starts on a stored history of that many records.
@@ -64,4 +65,10 @@ echo "minimal window first frame, median: $minimal_time ms   (${minimal_times[*]
 echo "ovra-app       peak memory, median: $app_peak kB   (${app_peaks[*]})"
 echo "minimal window peak memory, median: $minimal_peak kB   (${minimal_peaks[*]})"
 awk -v a="$app_time" -v m="$minimal_time" 'BEGIN { printf "time ratio app/minimal:   %.2f (target <= 1.20)\n", a / m }'
+# Each app run against the minimal run right after it: a slow spell of a
+# shared machine slows both, and the ratio of the pair cancels it.
+paired_ratio=$(for ((i = 0; i < runs; i++)); do
+  awk -v a="${app_times[i]}" -v m="${minimal_times[i]}" 'BEGIN { print a / m }'
+done | median)
+awk -v r="$paired_ratio" 'BEGIN { printf "time ratio, median of run pairs: %.2f\n", r }'
 awk -v a="$app_peak" -v m="$minimal_peak" 'BEGIN { printf "memory ratio app/minimal: %.2f (target <= 1.30)\n", a / m }'
