@@ -43,7 +43,8 @@ struct LaunchedApp
     void settle() const
     {
         const OpenPopups popups(window);
-        QTest::qWaitFor([&] { return popups.all("QQuickPopup", false) == popups.all(); }, 2000);
+        // A popup still moving after this is for the caller's checks to name.
+        (void)QTest::qWaitFor([&] { return popups.all("QQuickPopup", false) == popups.all(); }, 2000);
         QTest::qWait(300);
     }
 
