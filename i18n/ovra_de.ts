@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>Schritt</translation>
+        <translation>Schritt %1</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -306,7 +306,7 @@ Geladen wird erst, wenn du zustimmst. Mit dem Schloss-Knopf verdeckst du die Vid
     <message>
         <source>onboardingYoutube3</source>
         <extracomment>onboardingYoutube3</extracomment>
-        <translation>Tippe auf die verdeckte Videoreihe, um den Datenschutzhinweis von YouTube zu lesen und zu entscheiden.</translation>
+        <translation>Tippe auf die verdeckte Videoleiste, um den Datenschutzhinweis von YouTube zu lesen und zu entscheiden.</translation>
     </message>
     <message>
         <source>onboardingYoutube4</source>
@@ -386,7 +386,7 @@ Geladen wird erst, wenn du zustimmst. Mit dem Schloss-Knopf verdeckst du die Vid
     <message>
         <source>Decimal point</source>
         <extracomment>Accessible name of the keypad&apos;s &quot;.&quot; key</extracomment>
-        <translation>Dezimalpunkt</translation>
+        <translation>Dezimalkomma</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
@@ -472,6 +472,16 @@ Geladen wird erst, wenn du zustimmst. Mit dem Schloss-Knopf verdeckst du die Vid
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>„%0“</translation>
     </message>
 </context>
 </TS>

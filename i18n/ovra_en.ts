@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>Step</translation>
+        <translation>Step %1</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -341,7 +341,7 @@ Nothing is loaded until you accept. The lock button covers the videos again.</tr
     <message>
         <source>fractionIncomplete</source>
         <extracomment>fractionIncomplete</extracomment>
-        <translation>The fraction is incomplete: fill in both sides of the &quot;/&quot;.</translation>
+        <translation>The fraction is incomplete: fill in both sides of the “/”.</translation>
     </message>
     <message>
         <source>inputZeroInDenominator</source>
@@ -472,6 +472,16 @@ Nothing is loaded until you accept. The lock button covers the videos again.</tr
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Reorder</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>“%0”</translation>
     </message>
 </context>
 </TS>

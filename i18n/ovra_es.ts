@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>Paso</translation>
+        <translation>Paso %1</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -386,7 +386,7 @@ No se carga nada hasta que aceptes. El botón del candado vuelve a cubrir los v�
     <message>
         <source>Decimal point</source>
         <extracomment>Accessible name of the keypad&apos;s &quot;.&quot; key</extracomment>
-        <translation>Punto decimal</translation>
+        <translation>Coma decimal</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
@@ -472,6 +472,16 @@ No se carga nada hasta que aceptes. El botón del candado vuelve a cubrir los v�
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Reordenar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>«%0»</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>Étape</translation>
+        <translation>Étape %1</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -96,7 +96,7 @@
     <message>
         <source>recommendedVideoIfUnclear</source>
         <extracomment>Recommended video if unclear</extracomment>
-        <translation>Vidéos recommandées si quelque chose n&apos;est pas clair</translation>
+        <translation>Vidéos recommandées si quelque chose n’est pas clair</translation>
     </message>
     <message>
         <source>touchTounlock</source>
@@ -106,7 +106,7 @@
     <message>
         <source>Rate</source>
         <extracomment>Rate</extracomment>
-        <translation>Que pensez-vous de cette application&#xa0;?</translation>
+        <translation>Que pensez-vous de cette application&#x202f;?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -121,7 +121,7 @@
     <message>
         <source>Thanks</source>
         <extracomment>Thanks</extracomment>
-        <translation>Merci&#xa0;!</translation>
+        <translation>Merci&#x202f;!</translation>
     </message>
     <message>
         <source>Close</source>
@@ -156,7 +156,7 @@
     <message>
         <source>sharingImageQualityText</source>
         <extracomment>sharingImageQualityText</extracomment>
-        <translation>La solution est partagée sous forme d&apos;une seule image. Les solutions très longues peuvent être réduites&#xa0;: zoomez pour lire chaque étape.</translation>
+        <translation>La solution est partagée sous forme d’une seule image. Les solutions très longues peuvent être réduites&#xa0;: zoomez pour lire chaque étape.</translation>
     </message>
     <message>
         <source>Assistance</source>
@@ -171,12 +171,12 @@
     <message>
         <source>Clear History</source>
         <extracomment>Alert view title for clearing history</extracomment>
-        <translation>Effacer l&apos;historique</translation>
+        <translation>Effacer l’historique</translation>
     </message>
     <message>
         <source>Are you sure to delete your whole history?</source>
         <extracomment>Alert view message for clearing history</extracomment>
-        <translation>Voulez-vous vraiment supprimer tout votre historique&#xa0;?</translation>
+        <translation>Voulez-vous vraiment supprimer tout votre historique&#x202f;?</translation>
     </message>
     <message>
         <source>introduction</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Rate this App</source>
         <extracomment>Left Menu: Rate this App</extracomment>
-        <translation>Noter l&apos;application</translation>
+        <translation>Noter l’application</translation>
     </message>
     <message>
         <source>Visit us:</source>
@@ -226,7 +226,7 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Merci d’utiliser l’édition Pro. Ce que cette app enregistre reste sur votre appareil : votre historique de calculs, vos réglages et un journal des boutons utilisés, qui n’est jamais envoyé nulle part.
+        <translation>Merci d’utiliser l’édition Pro. Ce que cette app enregistre reste sur votre appareil&#xa0;: votre historique de calculs, vos réglages et un journal des boutons utilisés, qui n’est jamais envoyé nulle part.
 
 L’app ne se connecte à internet que pour récupérer ses réglages (vidéos tutorielles, nos autres apps) sur notre serveur et pour vérifier la connexion avant d’ouvrir un lien. Ces requêtes contiennent votre adresse IP et votre langue, rien d’autre.
 
@@ -235,7 +235,7 @@ Les vidéos ne se chargent qu’après votre accord séparé. Vous pouvez relire
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>Ce que cette app enregistre reste sur votre appareil : votre historique de calculs, vos réglages et un journal des boutons utilisés, qui n’est jamais envoyé nulle part.
+        <translation>Ce que cette app enregistre reste sur votre appareil&#xa0;: votre historique de calculs, vos réglages et un journal des boutons utilisés, qui n’est jamais envoyé nulle part.
 
 L’app ne se connecte à internet que pour récupérer ses réglages (vidéos tutorielles, nos autres apps) sur notre serveur et pour vérifier la connexion avant d’ouvrir un lien. Ces requêtes contiennent votre adresse IP et votre langue, rien d’autre.
 
@@ -249,7 +249,7 @@ Les vidéos ne se chargent qu’après votre accord séparé. Vous pouvez relire
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>Les vidéos tutorielles viennent de YouTube (Google). Elles sont chargées depuis les pages intégrées à confidentialité renforcée de YouTube (youtube-nocookie.com). En les chargeant, YouTube reçoit votre adresse IP, la vidéo affichée et des informations sur le navigateur de votre appareil ; quand vous lisez une vidéo, YouTube peut enregistrer des données sur votre appareil.
+        <translation>Les vidéos tutorielles viennent de YouTube (Google). Elles sont chargées depuis les pages intégrées à confidentialité renforcée de YouTube (youtube-nocookie.com). En les chargeant, YouTube reçoit votre adresse IP, la vidéo affichée et des informations sur le navigateur de votre appareil&#x202f;; quand vous lisez une vidéo, YouTube peut enregistrer des données sur votre appareil.
 
 Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les vidéos.</translation>
     </message>
@@ -271,7 +271,7 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
     <message>
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>Bienvenue dans §appname&#xa0;! Résolvez tout problème de pourcentage étape par étape.</translation>
+        <translation>Bienvenue dans §appname&#x202f;! Résolvez tout problème de pourcentage étape par étape.</translation>
     </message>
     <message>
         <source>onboardingB</source>
@@ -301,12 +301,12 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
     <message>
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>Les vidéos sont hébergées sur YouTube et ne se chargent qu&apos;après votre autorisation des contenus vidéo.</translation>
+        <translation>Les vidéos sont hébergées sur YouTube et ne se chargent qu’après votre autorisation des contenus vidéo.</translation>
     </message>
     <message>
         <source>onboardingYoutube3</source>
         <extracomment>onboardingYoutube3</extracomment>
-        <translation>Touchez la rangée de vidéos masquée pour lire l&apos;avis de confidentialité de YouTube et décider.</translation>
+        <translation>Touchez la rangée de vidéos masquée pour lire l’avis de confidentialité de YouTube et décider.</translation>
     </message>
     <message>
         <source>onboardingYoutube4</source>
@@ -316,7 +316,7 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>Vous avez changé d’avis ? Le bouton cadenas de la rangée de vidéos les masque à nouveau.</translation>
+        <translation>Vous avez changé d’avis&#x202f;? Le bouton cadenas de la rangée de vidéos les masque à nouveau.</translation>
     </message>
     <message>
         <source>next</source>
@@ -326,7 +326,7 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
     <message>
         <source>letsStart</source>
         <extracomment>Let&apos;s start</extracomment>
-        <translation>C&apos;est parti</translation>
+        <translation>C’est parti</translation>
     </message>
     <message>
         <source>notEnoughInputValues</source>
@@ -386,12 +386,12 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
     <message>
         <source>Decimal point</source>
         <extracomment>Accessible name of the keypad&apos;s &quot;.&quot; key</extracomment>
-        <translation>Point décimal</translation>
+        <translation>Virgule décimale</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
         <extracomment>Accessible name of the keypad&apos;s e key</extracomment>
-        <translation>Nombre d&apos;Euler</translation>
+        <translation>Nombre d’Euler</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -421,12 +421,12 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
     <message>
         <source>The picture could not be saved there.</source>
         <extracomment>Share choices: the picture could not be written to the chosen file</extracomment>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée à cet endroit.</translation>
+        <translation>L’image n’a pas pu être enregistrée à cet endroit.</translation>
     </message>
     <message>
         <source>tooManyInputValues</source>
         <extracomment>tooManyInputValues</extracomment>
-        <translation>Veuillez laisser l’un des trois champs vide : c’est la valeur à trouver.</translation>
+        <translation>Veuillez laisser l’un des trois champs vide&#xa0;: c’est la valeur à trouver.</translation>
     </message>
     <message>
         <source>storedDataDamagedTitle</source>
@@ -436,7 +436,7 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
     <message>
         <source>storedDataDamagedMessage</source>
         <extracomment>Alert message: what was kept of damaged stored data; the damaged files&apos; paths follow it, one per line</extracomment>
-        <translation>Une partie de votre historique ou de vos réglages enregistrés n’a pas pu être lue. Tout ce qui était lisible a été conservé. Le fichier endommagé se trouve ici :</translation>
+        <translation>Une partie de votre historique ou de vos réglages enregistrés n’a pas pu être lue. Tout ce qui était lisible a été conservé. Le fichier endommagé se trouve ici&#xa0;:</translation>
     </message>
     <message>
         <source>storedDataNotSaved</source>
@@ -472,6 +472,16 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Réorganiser</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>«&#xa0;%0&#xa0;»</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>चरण</translation>
+        <translation>चरण %1</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -61,7 +61,7 @@
     <message>
         <source>KZwhole</source>
         <extracomment>Symbol of the whole inside solution formulas; must be short valid LaTeX math</extracomment>
-        <translation>\text{पूर्ण}</translation>
+        <translation>\text{कुल}</translation>
     </message>
     <message>
         <source>KZpercent</source>
@@ -81,7 +81,7 @@
     <message>
         <source>UIKZwhole</source>
         <extracomment>Label of the whole input field</extracomment>
-        <translation>पूर्ण</translation>
+        <translation>कुल</translation>
     </message>
     <message>
         <source>UIKZpercent</source>
@@ -276,7 +276,7 @@
     <message>
         <source>onboardingB</source>
         <extracomment>onboardingB</extracomment>
-        <translation>कीपैड से हिस्सा, पूर्ण और प्रतिशत में से कोई दो मान भरें। भिन्न, दशमलव, π और e भी लिख सकते हैं।</translation>
+        <translation>कीपैड से हिस्सा, कुल और प्रतिशत में से कोई दो मान भरें। भिन्न, दशमलव, π और e भी लिख सकते हैं।</translation>
     </message>
     <message>
         <source>onboardingC</source>
@@ -341,7 +341,7 @@
     <message>
         <source>fractionIncomplete</source>
         <extracomment>fractionIncomplete</extracomment>
-        <translation>भिन्न अधूरी है: &quot;/&quot; के दोनों ओर संख्या भरें।</translation>
+        <translation>भिन्न अधूरी है: “/” के दोनों ओर संख्या भरें।</translation>
     </message>
     <message>
         <source>inputZeroInDenominator</source>
@@ -472,6 +472,16 @@
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>क्रम बदलें</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>“%0”</translation>
     </message>
 </context>
 </TS>

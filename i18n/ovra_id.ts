@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>Langkah</translation>
+        <translation>Langkah %1</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -226,20 +226,20 @@
     <message>
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Terima kasih telah menggunakan edisi Pro. Apa yang disimpan aplikasi ini tetap di perangkatmu: riwayat perhitungan, pengaturan, dan catatan tombol yang kamu gunakan, yang tidak pernah dikirim ke mana pun.
+        <translation>Terima kasih telah menggunakan edisi Pro. Apa yang disimpan aplikasi ini tetap di perangkat Anda: riwayat perhitungan, pengaturan, dan catatan tombol yang Anda gunakan, yang tidak pernah dikirim ke mana pun.
 
-Aplikasi hanya terhubung ke internet untuk mengambil pengaturannya (video tutorial, aplikasi kami yang lain) dari server kami dan untuk memeriksa koneksi sebelum membuka tautan. Permintaan ini hanya membawa alamat IP dan bahasamu.
+Aplikasi hanya terhubung ke internet untuk mengambil pengaturannya (video tutorial, aplikasi kami yang lain) dari server kami dan untuk memeriksa koneksi sebelum membuka tautan. Permintaan ini hanya membawa alamat IP dan bahasa Anda.
 
-Video baru dimuat setelah kamu menyetujuinya secara terpisah. Kamu bisa membaca ini lagi di menu.</translation>
+Video baru dimuat setelah Anda menyetujuinya secara terpisah. Anda bisa membaca ini lagi di menu.</translation>
     </message>
     <message>
         <source>dsgvoTextLite</source>
         <extracomment>dsgvoTextLite</extracomment>
-        <translation>Apa yang disimpan aplikasi ini tetap di perangkatmu: riwayat perhitungan, pengaturan, dan catatan tombol yang kamu gunakan, yang tidak pernah dikirim ke mana pun.
+        <translation>Apa yang disimpan aplikasi ini tetap di perangkat Anda: riwayat perhitungan, pengaturan, dan catatan tombol yang Anda gunakan, yang tidak pernah dikirim ke mana pun.
 
-Aplikasi hanya terhubung ke internet untuk mengambil pengaturannya (video tutorial, aplikasi kami yang lain) dari server kami dan untuk memeriksa koneksi sebelum membuka tautan. Permintaan ini hanya membawa alamat IP dan bahasamu.
+Aplikasi hanya terhubung ke internet untuk mengambil pengaturannya (video tutorial, aplikasi kami yang lain) dari server kami dan untuk memeriksa koneksi sebelum membuka tautan. Permintaan ini hanya membawa alamat IP dan bahasa Anda.
 
-Video baru dimuat setelah kamu menyetujuinya secara terpisah. Kamu bisa membaca ini lagi di menu.</translation>
+Video baru dimuat setelah Anda menyetujuinya secara terpisah. Anda bisa membaca ini lagi di menu.</translation>
     </message>
     <message>
         <source>dsgvoYoutubeTitle</source>
@@ -249,9 +249,9 @@ Video baru dimuat setelah kamu menyetujuinya secara terpisah. Kamu bisa membaca 
     <message>
         <source>dsgvoYoutubeText</source>
         <extracomment>Youtube Dsgvo Text</extracomment>
-        <translation>Video tutorial berasal dari YouTube (Google). Video dimuat dari halaman sematan YouTube dengan privasi yang ditingkatkan (youtube-nocookie.com). Saat dimuat, YouTube menerima alamat IP-mu, video yang ditampilkan, dan info peramban perangkatmu; saat kamu memutar video, YouTube dapat menyimpan data di perangkatmu.
+        <translation>Video tutorial berasal dari YouTube (Google). Video dimuat dari halaman sematan YouTube dengan privasi yang ditingkatkan (youtube-nocookie.com). Saat dimuat, YouTube menerima alamat IP Anda, video yang ditampilkan, dan info peramban perangkat Anda; saat Anda memutar video, YouTube dapat menyimpan data di perangkat Anda.
 
-Tidak ada yang dimuat sebelum kamu setuju. Tombol gembok menutup video lagi.</translation>
+Tidak ada yang dimuat sebelum Anda setuju. Tombol gembok menutup video lagi.</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -341,7 +341,7 @@ Tidak ada yang dimuat sebelum kamu setuju. Tombol gembok menutup video lagi.</tr
     <message>
         <source>fractionIncomplete</source>
         <extracomment>fractionIncomplete</extracomment>
-        <translation>Pecahan belum lengkap: isi kedua sisi &quot;/&quot;.</translation>
+        <translation>Pecahan belum lengkap: isi kedua sisi “/”.</translation>
     </message>
     <message>
         <source>inputZeroInDenominator</source>
@@ -386,7 +386,7 @@ Tidak ada yang dimuat sebelum kamu setuju. Tombol gembok menutup video lagi.</tr
     <message>
         <source>Decimal point</source>
         <extracomment>Accessible name of the keypad&apos;s &quot;.&quot; key</extracomment>
-        <translation>Titik desimal</translation>
+        <translation>Koma desimal</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
@@ -472,6 +472,16 @@ Tidak ada yang dimuat sebelum kamu setuju. Tombol gembok menutup video lagi.</tr
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Ubah urutan</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>“%0”</translation>
     </message>
 </context>
 </TS>

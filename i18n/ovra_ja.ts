@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>ステップ</translation>
+        <translation>ステップ%1</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -56,12 +56,12 @@
     <message>
         <source>KZpart</source>
         <extracomment>Symbol of the part inside solution formulas; must be short valid LaTeX math</extracomment>
-        <translation>\text{部分}</translation>
+        <translation>\text{比べる量}</translation>
     </message>
     <message>
         <source>KZwhole</source>
         <extracomment>Symbol of the whole inside solution formulas; must be short valid LaTeX math</extracomment>
-        <translation>\text{全体}</translation>
+        <translation>\text{もとにする量}</translation>
     </message>
     <message>
         <source>KZpercent</source>
@@ -76,12 +76,12 @@
     <message>
         <source>UIKZpart</source>
         <extracomment>Label of the part input field</extracomment>
-        <translation>部分</translation>
+        <translation>比べる量</translation>
     </message>
     <message>
         <source>UIKZwhole</source>
         <extracomment>Label of the whole input field</extracomment>
-        <translation>全体</translation>
+        <translation>もとにする量</translation>
     </message>
     <message>
         <source>UIKZpercent</source>
@@ -276,7 +276,7 @@
     <message>
         <source>onboardingB</source>
         <extracomment>onboardingB</extracomment>
-        <translation>キーパッドで、部分・全体・百分率のうち2つを入力します。分数、小数、π、eも使えます。</translation>
+        <translation>キーパッドで、比べる量・もとにする量・百分率のうち2つを入力します。分数、小数、π、eも使えます。</translation>
     </message>
     <message>
         <source>onboardingC</source>
@@ -472,6 +472,16 @@
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>「%0」</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>단계</translation>
+        <translation>%1단계</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -56,12 +56,12 @@
     <message>
         <source>KZpart</source>
         <extracomment>Symbol of the part inside solution formulas; must be short valid LaTeX math</extracomment>
-        <translation>\text{부분}</translation>
+        <translation>\text{비교하는 양}</translation>
     </message>
     <message>
         <source>KZwhole</source>
         <extracomment>Symbol of the whole inside solution formulas; must be short valid LaTeX math</extracomment>
-        <translation>\text{전체}</translation>
+        <translation>\text{기준량}</translation>
     </message>
     <message>
         <source>KZpercent</source>
@@ -76,12 +76,12 @@
     <message>
         <source>UIKZpart</source>
         <extracomment>Label of the part input field</extracomment>
-        <translation>부분</translation>
+        <translation>비교하는 양</translation>
     </message>
     <message>
         <source>UIKZwhole</source>
         <extracomment>Label of the whole input field</extracomment>
-        <translation>전체</translation>
+        <translation>기준량</translation>
     </message>
     <message>
         <source>UIKZpercent</source>
@@ -276,7 +276,7 @@
     <message>
         <source>onboardingB</source>
         <extracomment>onboardingB</extracomment>
-        <translation>키패드로 부분, 전체, 백분율 중 두 값을 입력하세요. 분수, 소수, π, e도 쓸 수 있습니다.</translation>
+        <translation>키패드로 비교하는 양, 기준량, 백분율 중 두 값을 입력하세요. 분수, 소수, π, e도 쓸 수 있습니다.</translation>
     </message>
     <message>
         <source>onboardingC</source>
@@ -341,7 +341,7 @@
     <message>
         <source>fractionIncomplete</source>
         <extracomment>fractionIncomplete</extracomment>
-        <translation>분수가 완성되지 않았습니다. &quot;/&quot;의 양쪽을 모두 채우세요.</translation>
+        <translation>분수가 완성되지 않았습니다. “/”의 양쪽을 모두 채우세요.</translation>
     </message>
     <message>
         <source>inputZeroInDenominator</source>
@@ -472,6 +472,16 @@
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>순서 변경</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>“%0”</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>Passo</translation>
+        <translation>Passo %1</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -341,7 +341,7 @@ Nada é carregado até você aceitar. O botão de cadeado cobre os vídeos novam
     <message>
         <source>fractionIncomplete</source>
         <extracomment>fractionIncomplete</extracomment>
-        <translation>A fração está incompleta: preencha os dois lados da &quot;/&quot;.</translation>
+        <translation>A fração está incompleta: preencha os dois lados da “/”.</translation>
     </message>
     <message>
         <source>inputZeroInDenominator</source>
@@ -386,7 +386,7 @@ Nada é carregado até você aceitar. O botão de cadeado cobre os vídeos novam
     <message>
         <source>Decimal point</source>
         <extracomment>Accessible name of the keypad&apos;s &quot;.&quot; key</extracomment>
-        <translation>Ponto decimal</translation>
+        <translation>Vírgula decimal</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
@@ -472,6 +472,16 @@ Nada é carregado até você aceitar. O botão de cadeado cobre os vídeos novam
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Reordenar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>“%0”</translation>
     </message>
 </context>
 </TS>

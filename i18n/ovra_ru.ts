@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>Шаг</translation>
+        <translation>Шаг %1</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -306,7 +306,7 @@
     <message>
         <source>onboardingYoutube3</source>
         <extracomment>onboardingYoutube3</extracomment>
-        <translation>Нажмите на закрытый ряд видео, чтобы прочитать уведомление YouTube о конфиденциальности и принять решение.</translation>
+        <translation>Нажмите на закрытую строку видео, чтобы прочитать уведомление YouTube о конфиденциальности и принять решение.</translation>
     </message>
     <message>
         <source>onboardingYoutube4</source>
@@ -386,7 +386,7 @@
     <message>
         <source>Decimal point</source>
         <extracomment>Accessible name of the keypad&apos;s &quot;.&quot; key</extracomment>
-        <translation>Десятичная точка</translation>
+        <translation>Десятичная запятая</translation>
     </message>
     <message>
         <source>Euler&apos;s number</source>
@@ -472,6 +472,16 @@
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>«%0»</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@
     <message>
         <source>Step</source>
         <extracomment>The input title in solution view</extracomment>
-        <translation>步骤</translation>
+        <translation>第%1步</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -251,7 +251,7 @@
         <extracomment>Youtube Dsgvo Text</extracomment>
         <translation>教学视频来自 YouTube（Google），通过 YouTube 的增强隐私嵌入页面（youtube-nocookie.com）加载。加载时，YouTube 会收到你的 IP 地址、所显示的视频以及设备浏览器信息；播放视频时，YouTube 可能会在你的设备上存储数据。
 
-在你同意之前不会加载任何内容。点击锁形按钮可再次遮盖视频。</translation>
+在你同意之前不会加载任何内容。点按锁形按钮可再次遮盖视频。</translation>
     </message>
     <message>
         <source>dsgvoAccept</source>
@@ -306,7 +306,7 @@
     <message>
         <source>onboardingYoutube3</source>
         <extracomment>onboardingYoutube3</extracomment>
-        <translation>点按被遮住的视频行，阅读 YouTube 隐私说明并做出选择。</translation>
+        <translation>点按被遮住的视频栏，阅读 YouTube 隐私说明并做出选择。</translation>
     </message>
     <message>
         <source>onboardingYoutube4</source>
@@ -316,7 +316,7 @@
     <message>
         <source>onboardingYoutube5</source>
         <extracomment>onboardingYoutube5</extracomment>
-        <translation>改变主意了？点击视频栏的锁形按钮即可再次遮盖视频。</translation>
+        <translation>改变主意了？点按视频栏的锁形按钮即可再次遮盖视频。</translation>
     </message>
     <message>
         <source>next</source>
@@ -472,6 +472,16 @@
         <source>Reorder</source>
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>调整顺序</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Left Menu: choose the app&apos;s language</extracomment>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>quotedAppTitle</source>
+        <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
+        <translation>“%0”</translation>
     </message>
 </context>
 </TS>

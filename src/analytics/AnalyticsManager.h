@@ -13,6 +13,7 @@ public:
     static constexpr const char *tappedMenuHistory = "tapped_menu_history";
     static constexpr const char *tappedOnboarding = "tapped_onboarding";
     static constexpr const char *tappedPrivacyPolicy = "tapped_privacy_policy";
+    static constexpr const char *tappedMenuLanguage = "tapped_menu_language";
     static constexpr const char *tappedDiscord = "tapped_discord";
     static constexpr const char *tappedRateApp = "tapped_rate_app";
     static constexpr const char *tappedAppLink = "Tapped App Link";          // has_app, ovraApp

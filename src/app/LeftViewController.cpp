@@ -1,6 +1,7 @@
 #include "LeftViewController.h"
 
 #include "AppDelegate.h"
+#include "LanguageSwitch.h"
 #include "ProductInfo.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/AnalyticsManager.h"
@@ -42,20 +43,33 @@ bool openLink(const QString &link)
 
 LeftViewController::LeftViewController(QObject *parent)
     : QAbstractListModel(parent)
-    , m_mainSectionRows{localizedText(QStringLiteral("Calculate Title"), QStringLiteral("Left Menu: navigate to calculation")),
-                        localizedText(QStringLiteral("History"), QStringLiteral("Left Menu: navigate to history")),
-                        localizedText(QStringLiteral("introduction"), QStringLiteral("Left Menu: Introduction")),
-                        localizedText(QStringLiteral("privacyPolicy"), QStringLiteral("Left Menu: Privacy Policy"))}
-    , m_contactSectionRows{localizedText(QStringLiteral("Discord"), QStringLiteral("Discord")),
-                           localizedText(QStringLiteral("Rate this App"), QStringLiteral("Left Menu: Rate this App"))}
     , m_multiApps(RemoteConfigManager::shared().multiApps())
     , m_singleApps(RemoteConfigManager::shared().singleApps())
 {
+    lookUpRowTitles();
     updateSections();
     for (int section = 0; section < m_numberOfSections; ++section) {
         for (int row = 0; row < numberOfRowsInSection(section); ++row)
             m_tableRows.append({section, row});
     }
+    // Its own receiver: leaving the screen ends the other observations only.
+    NotificationCenter::shared().observe(QStringLiteral("AppLanguageDidChangeNotification"),
+                                         &m_languageObserver, [this](const QVariantMap &) {
+                                             lookUpRowTitles();
+                                             reloadData();
+                                             emit headerTitlesChanged();
+                                         });
+}
+
+void LeftViewController::lookUpRowTitles()
+{
+    m_mainSectionRows = {localizedText(QStringLiteral("Calculate Title"), QStringLiteral("Left Menu: navigate to calculation")),
+                         localizedText(QStringLiteral("History"), QStringLiteral("Left Menu: navigate to history")),
+                         localizedText(QStringLiteral("introduction"), QStringLiteral("Left Menu: Introduction")),
+                         localizedText(QStringLiteral("privacyPolicy"), QStringLiteral("Left Menu: Privacy Policy")),
+                         localizedText(QStringLiteral("Language"), QStringLiteral("Left Menu: choose the app's language"))};
+    m_contactSectionRows = {localizedText(QStringLiteral("Discord"), QStringLiteral("Discord")),
+                            localizedText(QStringLiteral("Rate this App"), QStringLiteral("Left Menu: Rate this App"))};
 }
 
 int LeftViewController::rowCount(const QModelIndex &parent) const
@@ -137,6 +151,11 @@ QString LeftViewController::headerTitle(int section) const
     }
 }
 
+QStringList LeftViewController::headerTitles() const
+{
+    return {headerTitle(0), headerTitle(1), headerTitle(2), headerTitle(3)};
+}
+
 qreal LeftViewController::headerHeight(int section) const
 {
     return section == mainSection ? 0 : 30;
@@ -216,6 +235,10 @@ void LeftViewController::mainAction(int row)
     case 3:
         logEvent(AnalyticsManager::tappedPrivacyPolicy);
         presentPrivacyPrompt();
+        break;
+    case 4:
+        logEvent(AnalyticsManager::tappedMenuLanguage);
+        LanguageSwitch::presentChoice();
         break;
     }
 }

@@ -11,7 +11,8 @@
 #include <functional>
 
 // The side menu: a table of up to four sections. Section 0 holds the app's
-// own destinations (calculation, history, introduction, privacy), section 1
+// own destinations (calculation, history, introduction, privacy) and the
+// language choice, section 1
 // the contact rows (community chat, rating), sections 2 and 3 the maker's
 // apps for many topics and for one topic, shown only when both lists have
 // entries. As a list model it has one row per table row, with its section
@@ -21,12 +22,15 @@ class LeftViewController : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int numberOfSections READ numberOfSections NOTIFY sectionsChanged)
+    // headerTitle() of sections 0 to 3, redrawn when the user chooses another language.
+    Q_PROPERTY(QStringList headerTitles READ headerTitles NOTIFY headerTitlesChanged)
 
 public:
     enum Role { SectionRole = Qt::UserRole + 1, RowRole, TitleRole };
 
-    // Row titles are fixed here, in the language in use; the app lists are
-    // those of the remote configuration at this moment.
+    // Row titles are fixed here, in the language in use, until the user
+    // chooses another; the app lists are those of the remote configuration
+    // at this moment.
     explicit LeftViewController(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -46,6 +50,7 @@ public:
     // One space and the section's localized header; empty for section 0
     // and sections past 3.
     Q_INVOKABLE QString headerTitle(int section) const;
+    QStringList headerTitles() const;
     // 0 for section 0, 30 for every other.
     Q_INVOKABLE qreal headerHeight(int section) const;
 
@@ -66,6 +71,7 @@ public:
 
 signals:
     void sectionsChanged();
+    void headerTitlesChanged();
     // The enclosing navigation drawer shows a fresh calculation, or the
     // history in its current top bar.
     void showFreshCalculationRequested();
@@ -78,6 +84,7 @@ private:
         int row;
     };
 
+    void lookUpRowTitles();
     void updateSections();
     void reloadData();
     const QList<AppMetaData> &appsOfSection(int section) const;
@@ -96,4 +103,5 @@ private:
     QList<AppMetaData> m_singleApps;
     QList<TableRow> m_tableRows;
     QMetaObject::Connection m_becameActive;
+    QObject m_languageObserver;
 };

@@ -71,7 +71,7 @@ Rectangle {
                 x: 3
                 width: parent.width - 3
                 height: 30
-                text: viewController.headerTitle(Number(section))
+                text: viewController.headerTitles[Number(section)] ?? ""
                 font.pixelSize: 16
             }
         }

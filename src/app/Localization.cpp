@@ -2,6 +2,14 @@
 
 #include "localization/LocalizedString.h"
 #include "localization/LocalizedText.h"
+#include "platform/NotificationCenter.h"
+
+Localization::Localization(QObject *parent)
+    : QObject(parent)
+{
+    NotificationCenter::shared().observe(QStringLiteral("AppLanguageDidChangeNotification"), this,
+                                         [this](const QVariantMap &) { emit languageChanged(); });
+}
 
 QString Localization::text(const QString &key, const QString &comment) const
 {
@@ -11,4 +19,9 @@ QString Localization::text(const QString &key, const QString &comment) const
 QString Localization::appTitle() const
 {
     return LocalizedString::appTitle();
+}
+
+QString Localization::language() const
+{
+    return installedLanguage();
 }

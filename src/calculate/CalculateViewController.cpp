@@ -14,6 +14,7 @@
 #include "history/CalcManager.h"
 #include "localization/LocalizedString.h"
 #include "localization/LocalizedText.h"
+#include "localization/TypedNumberText.h"
 #include "look/ColorManager.h"
 #include "platform/NotificationCenter.h"
 #include "solution/SolutionViewController.h"
@@ -47,7 +48,10 @@ CalculateViewController::CalculateViewController(QObject *parent)
     , basicOperationHelper(OvraMathOperation::shared())
     , errorManager(ErrorManager::shared())
     , textFieldManager(TextFieldManager::shared())
+    , m_convention(NumberConvention::current())
 {
+    NotificationCenter::shared().observe(QStringLiteral("AppLanguageDidChangeNotification"), this,
+                                         [this](const QVariantMap &) { languageDidChange(); });
 }
 
 void CalculateViewController::viewDidLoad(QQuickItem *view)
@@ -85,7 +89,7 @@ void CalculateViewController::viewWillDisappear()
     Calculation::InputParameters inputs;
     for (const InputField *field : std::as_const(allFields)) {
         if (!field->text().isEmpty() && !field->placeholder().isEmpty())
-            inputs.insert(field->placeholder(), field->text());
+            inputs.insert(field->placeholder(), TypedNumberText::neutral(field->text(), m_convention));
     }
     CalcManager::shared().setCurrentCalculation(Calculation(QString(), inputs, {}, {}));
 }
@@ -190,13 +194,14 @@ bool CalculateViewController::handleHardwareKey(int key, const QString &text, in
     }
     static const QString keypadCharacters = QStringLiteral("0123456789./-\u03C0e");
     QString value = text;
-    if (value == QStringLiteral(","))
-        value = QStringLiteral(".");
+    // Either decimal key of a keyboard types the language's separator.
+    if (value == QStringLiteral(",") || value == QStringLiteral("."))
+        value = decimalSeparator();
     else if (value.compare(QStringLiteral("p"), Qt::CaseInsensitive) == 0)
         value = QStringLiteral("\u03C0");
     else if (value == QStringLiteral("E"))
         value = QStringLiteral("e");
-    if (value.size() != 1 || !keypadCharacters.contains(value))
+    if (value.size() != 1 || !(keypadCharacters.contains(value) || value == decimalSeparator()))
         return false;
     tappedKeypadButtonWithValue(value);
     return true;
@@ -216,6 +221,7 @@ void CalculateViewController::handleClearAllButton()
 
     for (InputField *field : std::as_const(allFields))
         field->setText(QString());
+    m_solvedTexts.clear();
     resetSolutionState();
     textFieldManager.updateFieldStates();
 
@@ -333,11 +339,8 @@ void CalculateViewController::calculate()
     isCalculating = true;
     errorManager.resetFieldFrames();
 
-    outputHelper.clear();
-    OvraPercentageCalculator calculator;
-    const PercentageResult result = calculator.calculatePercentage(
-        m_aTextField->text(), m_aTextField->tag(), m_bTextField->text(), m_bTextField->tag(),
-        m_cTextField->text(), m_cTextField->tag());
+    const QStringList texts = neutralTexts();
+    const PercentageResult result = solve(texts);
 
     if (result.errorKey) {
         errorManager.showError(*result.errorKey,
@@ -348,7 +351,8 @@ void CalculateViewController::calculate()
 
     m_withFraction = result.withFraction;
     m_missingInput = result.missingInput;
-    storeCalculation();
+    m_solvedTexts = texts;
+    storeCalculation(texts);
     showSolution(result.solutionSteps.value_or(QList<SolutionStep>()), {}, QStringLiteral(""));
     const QList<SolutionStep> &steps = outputHelper.solutionSteps;
     AnalyticsLogger::logEvent(QString::fromLatin1(AnalyticsManager::ovraCalculate),
@@ -359,10 +363,55 @@ void CalculateViewController::calculate()
     resetSolutionState();
 }
 
-void CalculateViewController::storeCalculation()
+QStringList CalculateViewController::neutralTexts() const
 {
-    const auto digits = OvraInputManager::shared().readDigits(
-        {m_aTextField->text(), m_bTextField->text(), m_cTextField->text(), m_dTextField->text()}, true);
+    QStringList texts;
+    for (const InputField *field : {m_aTextField, m_bTextField, m_cTextField, m_dTextField})
+        texts.append(TypedNumberText::neutral(field->text(), m_convention));
+    return texts;
+}
+
+PercentageResult CalculateViewController::solve(const QStringList &texts)
+{
+    outputHelper.clear();
+    OvraPercentageCalculator calculator;
+    return calculator.calculatePercentage(texts[0], m_aTextField->tag(), texts[1],
+                                          m_bTextField->tag(), texts[2], m_cTextField->tag());
+}
+
+void CalculateViewController::languageDidChange()
+{
+    const NumberConvention previous = m_convention;
+    m_convention = NumberConvention::current();
+    // One character stands for another, so cursors and selections stay put.
+    for (InputField *field : {m_aTextField, m_bTextField, m_cTextField}) {
+        const int start = field->selectionStart();
+        const int end = field->selectionEnd();
+        field->setText(m_convention.text(TypedNumberText::neutral(field->text(), previous)));
+        field->setSelection(start, end);
+    }
+    if (!allFields.isEmpty()) {
+        m_aTextField->setPlaceholder(LocalizedString::uiKzPart());
+        m_bTextField->setPlaceholder(LocalizedString::uiKzWhole());
+        m_cTextField->setPlaceholder(LocalizedString::uiKzPercent());
+        m_dTextField->setPlaceholder(LocalizedString::uiKzFull());
+    }
+    // The open solution, in the words of the new language.
+    if (m_solutionViewController && !m_solutionViewController->solutionSteps().isEmpty()
+        && !m_solvedTexts.isEmpty() && !isCalculating) {
+        isCalculating = true;
+        const PercentageResult result = solve(m_solvedTexts);
+        if (result.solutionSteps)
+            m_solutionViewController->setSolutionSteps(*result.solutionSteps);
+        isCalculating = false;
+        resetSolutionState();
+    }
+    emit languageChanged();
+}
+
+void CalculateViewController::storeCalculation(const QStringList &texts)
+{
+    const auto digits = OvraInputManager::shared().readDigits(texts, true);
     // The calculator has just read these texts, so this does not happen; a
     // record without its numbers would be worthless.
     if (!digits || digits->size() != 4) {
@@ -373,10 +422,11 @@ void CalculateViewController::storeCalculation()
     const DigitPtr &b = (*digits)[1];
     const DigitPtr &c = (*digits)[2];
 
+    // Stored in the neutral form: the history reads the same in every language.
     Calculation::InputParameters inputs;
-    inputs.insert(LocalizedString::uiKzPart(), m_aTextField->text());
-    inputs.insert(LocalizedString::uiKzWhole(), m_bTextField->text());
-    inputs.insert(LocalizedString::uiKzPercent(), m_cTextField->text());
+    inputs.insert(LocalizedString::uiKzPart(), texts[0]);
+    inputs.insert(LocalizedString::uiKzWhole(), texts[1]);
+    inputs.insert(LocalizedString::uiKzPercent(), texts[2]);
 
     QString latex;
     switch (m_missingInput) {
@@ -411,7 +461,7 @@ void CalculateViewController::restoreInputs()
     if (!source)
         return;
     for (InputField *field : std::as_const(allFields))
-        field->setText(source->inputParameters().value(field->placeholder()));
+        field->setText(m_convention.text(source->inputParameters().value(field->placeholder())));
 }
 
 void CalculateViewController::resetSolutionState()

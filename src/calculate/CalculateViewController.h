@@ -1,7 +1,9 @@
 #pragma once
 
 #include "calculate/InputField.h"
+#include "engine/calculators/PercentageResult.h"
 #include "engine/output/OvraStringOutput.h"
+#include "localization/NumberConvention.h"
 #include "solution/SolutionViewController.h"
 
 #include <QList>
@@ -17,7 +19,11 @@ class TextFieldManager;
 
 // The input page: four fields (part, whole, percentage and the fixed 100),
 // the keypad's editing, the calculate action and clear-all. Two of the three
-// editable fields are filled; the calculator finds the third.
+// editable fields are filled; the calculator finds the third. The fields show
+// numbers as the language writes them (12,5 in German) and take its decimal
+// separator or the point; the calculator and the history get the neutral
+// form (12.5). When the user chooses another language, the fields and an
+// open solution are redrawn in it.
 class CalculateViewController : public QObject
 {
     Q_OBJECT
@@ -27,10 +33,12 @@ class CalculateViewController : public QObject
     Q_PROPERTY(InputField *cTextField READ cTextField CONSTANT)
     Q_PROPERTY(InputField *dTextField READ dTextField CONSTANT)
     Q_PROPERTY(InputField *currentTextField READ currentTextField NOTIFY currentTextFieldChanged)
-    Q_PROPERTY(QString fillInText READ fillInText CONSTANT)
-    Q_PROPERTY(QString tabTitle READ tabTitle CONSTANT)
-    Q_PROPERTY(QString toolbarTitle READ toolbarTitle CONSTANT)
-    Q_PROPERTY(QString clearTitle READ clearTitle CONSTANT)
+    Q_PROPERTY(QString fillInText READ fillInText NOTIFY languageChanged)
+    Q_PROPERTY(QString tabTitle READ tabTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString toolbarTitle READ toolbarTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString clearTitle READ clearTitle NOTIFY languageChanged)
+    // The title of the keypad's decimal key: the language's decimal separator.
+    Q_PROPERTY(QString decimalSeparator READ decimalSeparator NOTIFY languageChanged)
     // The second page of the enclosing page tab bar; null outside one.
     Q_PROPERTY(SolutionViewController *solutionViewController READ solutionViewController
                    WRITE setSolutionViewController NOTIFY solutionViewControllerChanged)
@@ -74,6 +82,7 @@ public:
     QString tabTitle() const;
     QString toolbarTitle() const;
     QString clearTitle() const;
+    QString decimalSeparator() const { return m_convention.decimalSeparator(); }
     SolutionViewController *solutionViewController() const { return m_solutionViewController; }
     void setSolutionViewController(SolutionViewController *controller);
 
@@ -85,6 +94,7 @@ signals:
     void solutionViewControllerChanged();
     // Asks the enclosing page tab bar to show a page: 0 input, 1 result.
     void pageSelectionRequested(int page);
+    void languageChanged();
 
 private:
     void ensureCurrentTextField();
@@ -95,7 +105,12 @@ private:
     void moveToField(int step);
     void deleteAfterCursor();
     void calculate();
-    void storeCalculation();
+    // The field texts a, b, c, d as the engine reads them.
+    QStringList neutralTexts() const;
+    // Runs the calculator on neutral texts, leaving its steps in the shared output.
+    PercentageResult solve(const QStringList &texts);
+    void storeCalculation(const QStringList &texts);
+    void languageDidChange();
     void restoreInputs();
     void resetSolutionState();
     QList<InputField *> fieldsWithTags(const QList<int> &tags) const;
@@ -114,4 +129,9 @@ private:
     bool m_withFraction = false;
     int m_missingInput = 0;
     QPointer<SolutionViewController> m_solutionViewController;
+    // How the fields write numbers now.
+    NumberConvention m_convention;
+    // The inputs of the solution on the solution page, solved again in a
+    // newly chosen language; empty when it shows none of this screen's.
+    QStringList m_solvedTexts;
 };

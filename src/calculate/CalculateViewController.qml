@@ -224,7 +224,7 @@ Page {
             Key { index: 11; text: "\u03c0"; objectName: "keyPi"; Accessible.name: qsTranslate("Ovra", "Pi") }
             Key { index: 12; text: "\u00b1"; value: "-"; objectName: "keySign"; Accessible.name: qsTranslate("Ovra", "Change sign") }
             Key { index: 13; text: "0"; objectName: "key0" }
-            Key { index: 14; text: "."; objectName: "keyDot"; Accessible.name: qsTranslate("Ovra", "Decimal point") }
+            Key { index: 14; text: viewController.decimalSeparator; objectName: "keyDot"; Accessible.name: qsTranslate("Ovra", "Decimal point") }
             Key { index: 15; text: "e"; objectName: "keyE"; Accessible.name: qsTranslate("Ovra", "Euler's number") }
             // Below the keys, or a tall key to their right when beside the fields.
             ActionKey {

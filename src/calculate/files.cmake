@@ -4,8 +4,10 @@ set(OVRA_CALCULATE_CPP
   InputField.h InputField.cpp
   TextFieldManager.h TextFieldManager.cpp
   ErrorManager.h ErrorManager.cpp
-  CalculateViewController.h CalculateViewController.cpp)
+  CalculateViewController.h CalculateViewController.cpp
+  SelectionPopupTableViewController.h SelectionPopupTableViewController.cpp)
 set(OVRA_CALCULATE_QML
   CalculateViewController.qml
   FloatingTextField.qml
-  KeypadButton.qml)
+  KeypadButton.qml
+  SelectionPopupTableViewController.qml)

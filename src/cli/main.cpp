@@ -3,6 +3,8 @@
 #include "cli/CliReport.h"
 #include "engine/calculators/OvraPercentageCalculator.h"
 #include "localization/LocalizedText.h"
+#include "localization/NumberConvention.h"
+#include "localization/TypedNumberText.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -50,6 +52,17 @@ int writePictures(const CliOptions &options, const PercentageResult &result)
     return 2;
 }
 
+// The solution as a person reads it in the language of the table; the JSON
+// answer keeps the engine's neutral numbers.
+PercentageResult asWritten(PercentageResult result, const NumberConvention &convention)
+{
+    if (result.solutionSteps) {
+        for (SolutionStep &step : *result.solutionSteps)
+            step[QStringLiteral("latexStr")] = convention.latex(step.value(QStringLiteral("latexStr")));
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,15 +84,20 @@ int main(int argc, char *argv[])
         return badArguments(QStringLiteral("no translation table for locale \"%1\"")
                                 .arg(options.locale));
 
+    // Numbers are typed as the language writes them, or with a point.
+    const NumberConvention convention = NumberConvention::current();
+    QStringList texts;
+    for (const QString &typed : options.texts)
+        texts.append(TypedNumberText::neutral(typed, convention));
     OvraPercentageCalculator calculator;
-    const PercentageResult result = calculator.calculatePercentage(
-        options.texts[0], 1, options.texts[1], 2, options.texts[2], 3);
+    const PercentageResult result = calculator.calculatePercentage(texts[0], 1, texts[1], 2, texts[2], 3);
+    const PercentageResult written = asWritten(result, convention);
 
     if (options.json)
         write(stdout, QString::fromUtf8(QJsonDocument(CliReport::json(result)).toJson()));
     else
-        write(stdout, CliReport::plainText(result));
-    if (const int status = writePictures(options, result))
+        write(stdout, CliReport::plainText(written));
+    if (const int status = writePictures(options, written))
         return status;
     return CliReport::exitStatus(result);
 }

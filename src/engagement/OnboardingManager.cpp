@@ -12,6 +12,17 @@ OnboardingPage page(const char *imageName, const char *textKey)
     return {{}, QString::fromLatin1(imageName), {}, QString::fromLatin1(textKey)};
 }
 
+// The title in the language's quotation marks („…“, « … », 「…」); straight
+// ones when no table says which.
+QString quotedAppTitle()
+{
+    const QString quoted = localizedText(QStringLiteral("quotedAppTitle"),
+                                         QStringLiteral("The application title in quotation marks"));
+    if (!quoted.contains(QLatin1String("%0")))
+        return u'"' + LocalizedString::appTitle() + u'"';
+    return QString(quoted).replace(QLatin1String("%0"), LocalizedString::appTitle());
+}
+
 } // namespace
 
 const OnboardingPages &OnboardingManager::mainPages()
@@ -37,7 +48,7 @@ QString OnboardingManager::pageText(const OnboardingPage &page)
     QString text = localizedText(page.textKey, page.textKey);
     const QString marker = QStringLiteral("§appname");
     if (text.contains(marker))
-        text.replace(marker, u'"' + LocalizedString::appTitle() + u'"');
+        text.replace(marker, quotedAppTitle());
     return text;
 }
 

@@ -4,6 +4,8 @@
 #include "analytics/AnalyticsManager.h"
 #include "history/CalcManager.h"
 #include "localization/LocalizedText.h"
+#include "localization/NumberConvention.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Presenter.h"
 
 #include <QPointer>
@@ -32,6 +34,12 @@ HistoryTableViewController::HistoryTableViewController(QObject *parent)
         beginResetModel();
         endResetModel();
     });
+    NotificationCenter::shared().observe(QStringLiteral("AppLanguageDidChangeNotification"), this,
+                                         [this](const QVariantMap &) {
+                                             beginResetModel();
+                                             endResetModel();
+                                             emit languageChanged();
+                                         });
 }
 
 int HistoryTableViewController::rowCount(const QModelIndex &parent) const
@@ -43,7 +51,7 @@ QVariant HistoryTableViewController::data(const QModelIndex &index, int role) co
 {
     if (role != LatexStringRole || !isValidRow(index.row()))
         return {};
-    return store().calculations().at(index.row()).latexString();
+    return NumberConvention::current().latex(store().calculations().at(index.row()).latexString());
 }
 
 QHash<int, QByteArray> HistoryTableViewController::roleNames() const

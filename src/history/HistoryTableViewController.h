@@ -15,9 +15,10 @@ class HistoryTableViewController : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool editing READ isEditing NOTIFY editingChanged)
-    Q_PROPERTY(QString toolbarTitle READ toolbarTitle CONSTANT)
+    Q_PROPERTY(QString toolbarTitle READ toolbarTitle NOTIFY languageChanged)
 
 public:
+    // The record's problem as the language in use writes numbers.
     enum Role { LatexStringRole = Qt::UserRole + 1 };
 
     explicit HistoryTableViewController(QObject *parent = nullptr);
@@ -40,6 +41,8 @@ public:
 
 signals:
     void editingChanged();
+    // The user chose another language: the title and every row are redrawn.
+    void languageChanged();
     // The enclosing navigation drawer shows a fresh calculation.
     void showFreshCalculationRequested();
 

@@ -13,9 +13,12 @@ public:
     // videos list them.
     static const QStringList &supported();
     static bool isSupported(const QString &code);
+    // The language's name in itself ("Deutsch", "繁體中文"), for choosing it.
+    static QString nativeName(const QString &code);
 
     // The first of the user's UI languages (BCP 47 names such as "de-AT" or
     // "zh-Hans-CN", most preferred first) that the app speaks, else "en".
+    // Chinese of Taiwan, Hong Kong and Macao, or in the Hant script, is "zh-Hant".
     static QString fromUiLanguages(const QStringList &uiLanguages);
 
     // A language asked for explicitly wins over the stored setting, which wins

@@ -194,6 +194,10 @@ constexpr const char *keys[] = {
     QT_TRANSLATE_NOOP("Ovra", "Done"),
     //: Accessible name of the handle that moves a history row up or down
     QT_TRANSLATE_NOOP("Ovra", "Reorder"),
+    //: Left Menu: choose the app's language
+    QT_TRANSLATE_NOOP("Ovra", "Language"),
+    //: The application title in the language's quotation marks, inside onboarding texts; %0 is the title
+    QT_TRANSLATE_NOOP("Ovra", "quotedAppTitle"),
 };
 
 } // namespace

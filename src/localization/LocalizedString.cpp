@@ -2,12 +2,41 @@
 
 #include "localization/LocalizedText.h"
 
-// Function-local statics: looked up on first use, then kept for the process.
+namespace {
+
+// Raised when the user chooses another language; a constant looked up under
+// an older one is looked up again on its next use.
+int languageGeneration = 0;
+
+struct Constant
+{
+    QString text;
+    int generation = -1;
+};
+
+const QString &lookUp(Constant &constant, const QString &key, const QString &comment)
+{
+    if (constant.generation != languageGeneration) {
+        constant.text = localizedText(key, comment);
+        constant.generation = languageGeneration;
+    }
+    return constant.text;
+}
+
+} // namespace
+
+void LocalizedString::lookUpAgain()
+{
+    ++languageGeneration;
+}
+
+// Function-local statics: looked up on first use, then kept until the user
+// chooses another language.
 #define OVRA_LOCALIZED_CONSTANT(name, key, comment) \
     const QString &LocalizedString::name() \
     { \
-        static const QString text = localizedText(QStringLiteral(key), QStringLiteral(comment)); \
-        return text; \
+        static Constant constant; \
+        return lookUp(constant, QStringLiteral(key), QStringLiteral(comment)); \
     }
 
 OVRA_LOCALIZED_CONSTANT(fillInYourGivenNumbers, "Fill in your given numbers:", "Fill in your given numbers:")
@@ -38,6 +67,6 @@ OVRA_LOCALIZED_CONSTANT(close, "Close", "Close")
 
 const QString &LocalizedString::appTitle()
 {
-    static const QString text = localizedText(QString::fromLatin1(appTitleKey), QString::fromLatin1(appTitleKey));
-    return text;
+    static Constant constant;
+    return lookUp(constant, QString::fromLatin1(appTitleKey), QString::fromLatin1(appTitleKey));
 }

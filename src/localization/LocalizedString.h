@@ -3,11 +3,16 @@
 #include <QString>
 
 // Texts used all over the app. Each is looked up on its first use and then
-// kept unchanged for the life of the process.
+// kept unchanged, a table installed later notwithstanding, until the user
+// chooses another language in the app.
 class LocalizedString
 {
 public:
     LocalizedString() = delete;
+
+    // The user chose another language: each text is looked up again on its
+    // next use, at the same address.
+    static void lookUpAgain();
 
     static const QString &fillInYourGivenNumbers(); // "Fill in your given numbers:"
     static const QString &yourInput();              // "Your Input"

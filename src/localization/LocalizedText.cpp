@@ -13,6 +13,15 @@ QString localizedText(const QString &key, const QString & /*comment*/)
     return QCoreApplication::translate(ovraTranslationContext, key.toUtf8().constData());
 }
 
+namespace {
+QString installedCode;
+}
+
+QString installedLanguage()
+{
+    return installedCode;
+}
+
 bool installTranslation(const QString &languageCode)
 {
     // One table at a time: installing a language replaces the previous one.
@@ -22,6 +31,7 @@ bool installTranslation(const QString &languageCode)
         delete installed;
         installed = nullptr;
     }
+    installedCode.clear();
     if (languageCode == QLatin1String("none"))
         return false;
 
@@ -32,6 +42,7 @@ bool installTranslation(const QString &languageCode)
         return false;
     }
     installed = translator;
+    installedCode = languageCode;
     // The language of the table is the app's locale from now on: text inside
     // formulas is shaped for it (CJK glyph forms differ between languages).
     QLocale::setDefault(QLocale(languageCode));

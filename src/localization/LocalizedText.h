@@ -10,3 +10,6 @@ QString localizedText(const QString &key, const QString &comment = {});
 // language the default QLocale; "none" or an unknown code loads nothing, so
 // every key shows itself. Returns whether a table was loaded.
 bool installTranslation(const QString &languageCode);
+
+// The language whose table installTranslation loaded last; empty when none is.
+QString installedLanguage();

@@ -1,6 +1,7 @@
 #include "solution/SolutionStepTableViewCell.h"
 
 #include "engine/output/LatexFormatting.h"
+#include "localization/NumberConvention.h"
 #include "solution/ReadableFormula.h"
 
 namespace {
@@ -22,7 +23,7 @@ void SolutionStepTableViewCell::setStepFormula(const QVariantMap &step)
     if (const auto message = step.constFind(QStringLiteral("messageString")); message != step.cend())
         latex = QStringLiteral("\\text{") + message->toString() + u'}';
     else if (const auto formula = step.constFind(QStringLiteral("latexStr")); formula != step.cend())
-        latex = cleanLatex(formula->toString());
+        latex = NumberConvention::current().latex(cleanLatex(formula->toString()));
     if (latex == m_latex)
         return;
     m_latex = latex;

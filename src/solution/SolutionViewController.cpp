@@ -29,6 +29,8 @@ SolutionViewController::SolutionViewController(QObject *parent)
     : QObject(parent)
 {
     setUpTabItem(!m_solutionSteps.isEmpty());
+    NotificationCenter::shared().observe(QStringLiteral("AppLanguageDidChangeNotification"), this,
+                                         [this](const QVariantMap &) { emit languageChanged(); });
 }
 
 void SolutionViewController::viewDidLoad()

@@ -29,8 +29,8 @@ class SolutionViewController : public QObject
     Q_PROPERTY(bool manualButtonHidden READ isManualButtonHidden NOTIFY buttonsChanged)
     Q_PROPERTY(bool tabItemEnabled READ isTabItemEnabled NOTIFY tabItemEnabledChanged)
     Q_PROPERTY(bool hasTableFooter READ hasTableFooter NOTIFY hasTableFooterChanged)
-    Q_PROPERTY(QString tabTitle READ tabTitle CONSTANT)
-    Q_PROPERTY(QString toolbarTitle READ toolbarTitle CONSTANT)
+    Q_PROPERTY(QString tabTitle READ tabTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString toolbarTitle READ toolbarTitle NOTIFY languageChanged)
     // The step list; the share capture takes its whole content.
     Q_PROPERTY(QQuickItem *tableView READ tableView WRITE setTableView NOTIFY tableViewChanged)
     // The page; themed each time it appears.
@@ -81,6 +81,8 @@ public:
 
 signals:
     void solutionStepsChanged();
+    // The user chose another language.
+    void languageChanged();
     void manualImageNameChanged();
     void videoUrlStringsChanged();
     void buttonsChanged();

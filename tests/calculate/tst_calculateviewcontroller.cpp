@@ -2,6 +2,8 @@
 // states, the calculate action, clear-all and the inputs kept in the history.
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/MemoryAnalyticsSink.h"
+#include "LanguageSwitch.h"
+#include "preferences/PreferencesStore.h"
 #include "calculate/CalculateViewController.h"
 #include "calculate/ErrorManager.h"
 #include "calculate/InputField.h"
@@ -60,6 +62,7 @@ private slots:
     void loadRestoresSelectedRecord();
     void loadRestoresCurrentRecord();
     void disappearingKeepsInputs();
+    void languageWithDecimalComma();
 
 private:
     void fill(const QString &a, const QString &b, const QString &c);
@@ -558,6 +561,48 @@ void TestCalculateViewController::disappearingKeepsInputs()
                                                 {LocalizedString::uiKzPercent(), QStringLiteral("10")}};
     QCOMPARE(current->inputParameters(), expected);
     QVERIFY(current->setupParameter().isEmpty());
+}
+
+void TestCalculateViewController::languageWithDecimalComma()
+{
+    // A German screen: its keypad and keyboard type commas, the engine and
+    // the store get points; a switch to Japanese redraws fields and solution.
+    QVERIFY(LanguageSwitch::switchTo(QStringLiteral("de")));
+    QCOMPARE(screen->decimalSeparator(), QStringLiteral(","));
+    InputField *part = screen->aTextField();
+    screen->textFieldShouldBeginEditing(part);
+    for (const char *key : {"1", "2", ",", "5"})
+        screen->tappedKeypadButtonWithValue(QString::fromLatin1(key));
+    screen->textFieldShouldBeginEditing(screen->bTextField());
+    for (const char *key : {"2", "5", "0"})
+        screen->tappedKeypadButtonWithValue(QString::fromLatin1(key));
+    QVERIFY(screen->handleHardwareKey(Qt::Key_Period, QStringLiteral("."), Qt::NoModifier));
+    QVERIFY(screen->handleHardwareKey(Qt::Key_0, QStringLiteral("0"), Qt::NoModifier));
+    QCOMPARE(part->text(), QStringLiteral("12,5"));
+    QCOMPARE(screen->bTextField()->text(), QStringLiteral("250,0"));
+
+    screen->tappedCalculateButton();
+    const Calculation stored = CalcManager::shared().calculations().constFirst();
+    QCOMPARE(stored.inputParameters().value(part->placeholder()), QStringLiteral("12.5"));
+    QVERIFY2(stored.latexString().contains(QStringLiteral("12.5")), qPrintable(stored.latexString()));
+    const QString germanTitles = solution->solutionSteps().constLast().value(QStringLiteral("title"));
+    QVERIFY2(germanTitles.startsWith(QStringLiteral("Schritt 4")), qPrintable(germanTitles));
+
+    QSignalSpy redrawn(screen.get(), &CalculateViewController::languageChanged);
+    QVERIFY(LanguageSwitch::switchTo(QStringLiteral("ja")));
+    QCOMPARE(redrawn.size(), 1);
+    QCOMPARE(part->text(), QStringLiteral("12.5"));
+    QCOMPARE(screen->bTextField()->text(), QStringLiteral("250.0"));
+    QCOMPARE(part->placeholder(), QStringLiteral("比べる量"));
+    // The engine's steps, now with Japanese words; the record is unchanged.
+    QCOMPARE(solution->solutionSteps().constLast().value(QStringLiteral("title")), QStringLiteral("ステップ4    答え"));
+    QCOMPARE(CalcManager::shared().calculations().constFirst().latexString(), stored.latexString());
+    QCOMPARE(CalcManager::shared().calculations().size(), 1);
+    QCOMPARE(PreferencesStore::standard().value(PreferenceKeys::appLanguage), QStringLiteral("ja"));
+
+    QVERIFY(LanguageSwitch::switchTo(QStringLiteral("en")));
+    QVERIFY(!LanguageSwitch::switchTo(QStringLiteral("xx")));
+    QCOMPARE(installedLanguage(), QStringLiteral("en"));
 }
 
 QTEST_MAIN(TestCalculateViewController)

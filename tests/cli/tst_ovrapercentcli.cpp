@@ -49,6 +49,9 @@ private slots:
     void usesTranslationTable();
     void speaksEveryLanguage_data();
     void speaksEveryLanguage();
+    void writesNumbersAsTheLanguageDoes_data();
+    void writesNumbersAsTheLanguageDoes();
+    void jsonNumbersAreTheSameInEveryLanguage();
     void writesPictures();
     void writesNoPictureForInputErrors();
     void reportsUnwritablePicture();
@@ -267,16 +270,18 @@ void TestOvraPercentCli::speaksEveryLanguage_data()
     QTest::addColumn<QString>("firstStep"); // title and formula of the first numbered step
 
     QTest::newRow("de") << "de" << "Schritt 1    Umformen\t\\frac{20}{\\text{Grundwert}}";
-    QTest::newRow("zh") << "zh" << "步骤 1    变形\t\\frac{20}{\\text{总量}}";
-    QTest::newRow("ja") << "ja" << "ステップ 1    式の変形\t\\frac{20}{\\text{全体}}";
+    QTest::newRow("zh") << "zh" << "第1步    变形\t\\frac{20}{\\text{总量}}";
+    QTest::newRow("ja") << "ja" << "ステップ1    式の変形\t\\frac{20}{\\text{もとにする量}}";
     QTest::newRow("en") << "en" << "Step 1    Convert\t\\frac{20}{\\text{whole}}";
     QTest::newRow("es") << "es" << "Paso 1    Despejar\t\\frac{20}{\\text{total}}";
-    QTest::newRow("ko") << "ko" << "단계 1    식 변형\t\\frac{20}{\\text{전체}}";
+    // Korean puts the number first.
+    QTest::newRow("ko") << "ko" << "1단계    식 변형\t\\frac{20}{\\text{기준량}}";
     QTest::newRow("pt") << "pt" << "Passo 1    Isolar\t\\frac{20}{\\text{total}}";
     QTest::newRow("ru") << "ru" << "Шаг 1    Преобразование\t\\frac{20}{\\text{целое}}";
     QTest::newRow("fr") << "fr" << "Étape 1    Transformer\t\\frac{20}{\\text{total}}";
     QTest::newRow("id") << "id" << "Langkah 1    Ubah bentuk\t\\frac{20}{\\text{total}}";
-    QTest::newRow("hi") << "hi" << "चरण 1    रूपांतरण\t\\frac{20}{\\text{पूर्ण}}";
+    QTest::newRow("hi") << "hi" << "चरण 1    रूपांतरण\t\\frac{20}{\\text{कुल}}";
+    QTest::newRow("zh-Hant") << "zh-Hant" << "第1步    變形\t\\frac{20}{\\text{基準量}}";
 }
 
 void TestOvraPercentCli::speaksEveryLanguage()
@@ -286,6 +291,67 @@ void TestOvraPercentCli::speaksEveryLanguage()
     const Run run = runCli({"--locale", locale, "20", "", "25"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.split(u'\n').value(1).startsWith(firstStep), qPrintable(run.out));
+}
+
+void TestOvraPercentCli::writesNumbersAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("part"); // typed as a user of the language types it
+    QTest::addColumn<QString>("result"); // the formula of the last step
+
+    QTest::newRow("en") << "en" << "12.5" << "\\text{percentage} = 5";
+    QTest::newRow("de, comma") << "de" << "12,5" << "\\text{Prozentsatz} = 5";
+    QTest::newRow("de, point") << "de" << "12.5" << "\\text{Prozentsatz} = 5";
+    QTest::newRow("fr") << "fr" << "1234567,5" << "\\text{pourcentage} = 493\\,827";
+    QTest::newRow("ja") << "ja" << "1234567.5" << "\\text{百分率} = 493{,}827";
+}
+
+void TestOvraPercentCli::writesNumbersAsTheLanguageDoes()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, part);
+    QFETCH(QString, result);
+    const Run run = runCli({"--locale", locale, part, "250", ""});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.constLast().endsWith(result), qPrintable(run.out));
+    const bool comma = locale == u"de" || locale == u"fr";
+    // The given part, as the language writes it.
+    QVERIFY2(lines.constFirst().contains(comma ? u"{,}5" : u".5"), qPrintable(lines.constFirst()));
+    if (locale == u"ja") {
+        // Japanese schools read ":" as a ratio: "÷" and "×" instead.
+        const Run whole = runCli({"--locale", locale, "20", "", "25"});
+        QVERIFY2(whole.out.contains("\\times100 \\div25") && !whole.out.contains("\\cdot")
+                     && !whole.out.contains(" :"),
+                 qPrintable(whole.out));
+    }
+}
+
+void TestOvraPercentCli::jsonNumbersAreTheSameInEveryLanguage()
+{
+    // The numbers of the answer, and those in its formulas, leave the words aside.
+    const auto numbers = [](const QJsonObject &answer) {
+        static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?|[:]|\\\\cdot"));
+        QStringList found;
+        for (const char *key : {"a", "b", "c", "d"})
+            found.append(QString::fromUtf8(QJsonDocument(answer.value(QLatin1String(key)).toObject()).toJson(QJsonDocument::Compact)));
+        for (const QJsonValue &step : answer.value(QStringLiteral("solutionSteps")).toArray()) {
+            for (const QRegularExpressionMatch &match : number.globalMatch(step.toObject().value(QStringLiteral("latexStr")).toString()))
+                found.append(match.captured());
+        }
+        return found;
+    };
+    const Run english = runCli({"--json", "--locale", "en", "1234567.5", "2500000", ""});
+    QCOMPARE(english.exitCode, 0);
+    const QStringList expected = numbers(QJsonDocument::fromJson(english.out.toUtf8()).object());
+    QVERIFY(expected.contains(QStringLiteral("1234567.5")));
+    for (const QString &locale : {"de", "fr", "hi", "ja", "ko", "zh", "zh-Hant", "ru", "id", "pt", "es"}) {
+        const bool comma = locale == u"de" || locale == u"fr" || locale == u"ru" || locale == u"id"
+                           || locale == u"pt" || locale == u"es";
+        const Run run = runCli({"--json", "--locale", locale, comma ? "1234567,5" : "1234567.5", "2500000", ""});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(numbers(QJsonDocument::fromJson(run.out.toUtf8()).object()), expected);
+    }
 }
 
 void TestOvraPercentCli::writesPictures()

@@ -1,4 +1,5 @@
-// One solution in every language as ovra-percent draws it, with a check that
+// One solution in every language as ovra-percent draws it, numbers as the
+// language writes them, with a check that
 // no glyph of it, nor of any text of the table, falls back to a missing-glyph
 // box. Leaves the pictures and a contact sheet of them in the build folder.
 #include "engine/output/LatexFormatting.h"
@@ -49,6 +50,7 @@ void addLanguages()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("wordFont"); // the face that draws the words in formulas
     const QMap<QString, MathFontId> fonts{{"zh", MathFontId::NotoCjk},
+                                          {"zh-Hant", MathFontId::NotoCjk},
                                           {"ja", MathFontId::NotoCjk},
                                           {"ko", MathFontId::NotoCjk},
                                           {"ru", MathFontId::CmuSerif},
@@ -76,17 +78,18 @@ void TestSolutionPictures::solutionIsDrawnWithEveryGlyph()
     QFETCH(QString, language);
     QFETCH(int, wordFont);
 
-    // The whole of part 20 at 25 %: the word for "whole" stands in five formulas.
+    // The percentage of part 12.5 in the whole 250: the word for "percentage"
+    // stands in four formulas, the part with the language's decimal separator.
     QProcess cli;
     cli.start(QStringLiteral(OVRA_PERCENT_PATH),
-              {"--locale", language, "--png", picturePath(language), "20", "", "25"});
+              {"--locale", language, "--png", picturePath(language), "12.5", "250", ""});
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitCode(), 0);
     const QImage picture(picturePath(language));
     QVERIFY(!picture.isNull());
 
     const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.size(), 5);
     QStringList titles;
     int formulasWithWords = 0;
     for (const QString &line : lines) {
@@ -100,7 +103,7 @@ void TestSolutionPictures::solutionIsDrawnWithEveryGlyph()
         }
         formulasWithWords += hasWord;
     }
-    QCOMPARE(formulasWithWords, 5);
+    QCOMPARE(formulasWithWords, 4);
     QCOMPARE(textsWithMissingGlyphs(titles), QStringList());
 }
 

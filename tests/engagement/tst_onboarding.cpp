@@ -31,6 +31,12 @@ bool onboardingFinished()
     return PreferencesStore::standard().value(PreferenceKeys::isOnboardingFinished);
 }
 
+// The application title in the quotation marks of the language in use.
+QString quotedTitle()
+{
+    return localizedText(QStringLiteral("quotedAppTitle")).replace(QStringLiteral("%0"), LocalizedString::appTitle());
+}
+
 } // namespace
 
 class tst_Onboarding : public QObject
@@ -123,7 +129,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        const QString title = u'"' + LocalizedString::appTitle() + u'"';
+        const QString title = quotedTitle();
         QVERIFY(title.size() > 2);
         const auto onboarding = OnboardingManager::makeOnboardingPresenter(pagesWithTexts({text}));
         QCOMPARE(onboarding->pageList().constFirst().text, shown.contains(QStringLiteral("%1")) ? shown.arg(title) : shown);
@@ -202,7 +208,7 @@ private slots:
         QQuickItem *advance = OpenPopups::find(pages, QStringLiteral("onboardingAdvanceButton"));
         QQuickItem *dots = OpenPopups::find(pages, QStringLiteral("onboardingDots"));
         QCOMPARE(dots->property("count").toInt(), 5);
-        QVERIFY(shownText(pages, 0).contains(u'"' + LocalizedString::appTitle() + u'"'));
+        QVERIFY(shownText(pages, 0).contains(quotedTitle()));
 
         for (int page = 0; page < 5; ++page) {
             QTRY_COMPARE(pages->property("currentIndex").toInt(), page);

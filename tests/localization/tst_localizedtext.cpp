@@ -119,8 +119,14 @@ void TestLocalizedText::everyKeyHasOneEnglishEntry()
     for (const QString &key : keys) {
         const QString text = english.translate("Ovra", key.toUtf8().constData());
         QVERIFY2(!text.isEmpty(), qPrintable(key));
-        // Title words are used in a printf-style format; symbols are LaTeX.
-        QVERIFY2(!text.contains(QLatin1Char('%')) || key == QLatin1String("KZfull"), qPrintable(key));
+        // Title words are joined as they are; symbols are LaTeX; the step
+        // word places the step's number, the quotation marks the title.
+        if (key == QLatin1String("Step"))
+            QCOMPARE(text.count(QLatin1String("%1")), 1);
+        else if (key == QLatin1String("quotedAppTitle"))
+            QCOMPARE(text.count(QLatin1String("%0")), 1);
+        else
+            QVERIFY2(!text.contains(QLatin1Char('%')) || key == QLatin1String("KZfull"), qPrintable(key));
     }
 }
 
@@ -136,7 +142,7 @@ void TestLocalizedText::sharedConstantKeepsItsFirstText_data()
     QTest::newRow("modifiedInput") << Accessor(&LocalizedString::modifiedInput) << "Modified Input" << "Modified Input";
     QTest::newRow("expand") << Accessor(&LocalizedString::expand) << "Expand" << "Expand";
     QTest::newRow("cancelMath") << Accessor(&LocalizedString::cancelMath) << "Cancel (math)" << "Cancel Down";
-    QTest::newRow("step") << Accessor(&LocalizedString::step) << "Step" << "Step";
+    QTest::newRow("step") << Accessor(&LocalizedString::step) << "Step" << "Step %1";
     QTest::newRow("convert") << Accessor(&LocalizedString::convert) << "Convert" << "Convert";
     QTest::newRow("multiplication") << Accessor(&LocalizedString::multiplication) << "Multiplication" << "Multiplication";
     QTest::newRow("division") << Accessor(&LocalizedString::division) << "Division" << "Division";
@@ -174,6 +180,11 @@ void TestLocalizedText::sharedConstantKeepsItsFirstText()
     QCOMPARE(localizedText(key), english);
     QCOMPARE(&accessor(), &first);
     QCOMPARE(accessor(), key);
+
+    // Until the user chooses another language in the app.
+    LocalizedString::lookUpAgain();
+    QCOMPARE(&accessor(), &first);
+    QCOMPARE(accessor(), english);
 }
 
 QTEST_GUILESS_MAIN(TestLocalizedText)

@@ -127,6 +127,12 @@ private slots:
     void formulaSymbolsAreShortLatex();
     void fieldLabelsAreDistinct_data() { addTables(); }
     void fieldLabelsAreDistinct();
+    void stepTitlePlacesTheNumber_data() { addTables(); }
+    void stepTitlePlacesTheNumber();
+    void koreanStepTitlePutsTheNumberFirst();
+    void quotesAreTypographic_data() { addTables(); }
+    void quotesAreTypographic();
+    void frenchPunctuationHasNoBreakSpaces();
 };
 
 void TestTranslationTables::initTestCase()
@@ -213,6 +219,49 @@ void TestTranslationTables::fieldLabelsAreDistinct()
     for (const char *key : {"UIKZpart", "UIKZwhole", "UIKZpercent", "UIKZfull"})
         labels.insert(table.entries.value(QString::fromLatin1(key)).text);
     QCOMPARE(labels.size(), 4);
+}
+
+void TestTranslationTables::stepTitlePlacesTheNumber()
+{
+    QFETCH(QString, language);
+    const QString step = readTable(language).entries.value(QStringLiteral("Step")).text;
+    QCOMPARE(step.count(QLatin1String("%1")), 1);
+}
+
+void TestTranslationTables::koreanStepTitlePutsTheNumberFirst()
+{
+    // "1단계", not "단계 1".
+    const QString step = readTable(QStringLiteral("ko")).entries.value(QStringLiteral("Step")).text;
+    QVERIFY2(step.startsWith(QLatin1String("%1")), qPrintable(step));
+    QCOMPARE(QString(step).replace(QLatin1String("%1"), QLatin1String("1")), QStringLiteral("1단계"));
+}
+
+void TestTranslationTables::quotesAreTypographic()
+{
+    QFETCH(QString, language);
+    const Table table = readTable(language);
+    QStringList straight;
+    for (auto it = table.entries.cbegin(); it != table.entries.cend(); ++it) {
+        if (it->text.contains(u'"'))
+            straight.append(it.key());
+    }
+    QVERIFY2(straight.isEmpty(), qPrintable(report(language, QStringLiteral("straight quotes"), straight)));
+    const QString quoted = table.entries.value(QStringLiteral("quotedAppTitle")).text;
+    QCOMPARE(quoted.count(QLatin1String("%0")), 1);
+    QVERIFY2(quoted.size() > 2, qPrintable(quoted));
+}
+
+void TestTranslationTables::frenchPunctuationHasNoBreakSpaces()
+{
+    // A no-break space before ":", a narrow one before ";", "?" and "!".
+    static const QRegularExpression ordinary(QStringLiteral("( [:;?!])|([^\\x{a0}]:(\\s|$))|([^\\x{202f}][;?!])|(« )|( »)"));
+    const Table table = readTable(QStringLiteral("fr"));
+    QStringList wrong;
+    for (auto it = table.entries.cbegin(); it != table.entries.cend(); ++it) {
+        if (ordinary.match(it->text).hasMatch())
+            wrong.append(it.key());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(report(QStringLiteral("fr"), QStringLiteral("spaces before punctuation"), wrong)));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationTables)

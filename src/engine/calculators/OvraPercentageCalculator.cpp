@@ -229,9 +229,15 @@ DigitPtr OvraPercentageCalculator::quotientOf(const Digit &product, const Digit 
 void OvraPercentageCalculator::addNumberedStep(const QString &titleWord, const QString &latex)
 {
     ++outputHelper.solutionStepCounter;
-    const QString title = LocalizedString::step() % u' '
-                          % QString::number(outputHelper.solutionStepCounter)
-                          % QStringLiteral("    ") % titleWord;
+    // The table places the number ("Step %1", "%1단계"); a text without the
+    // placeholder (no table) is followed by it.
+    const QString number = QString::number(outputHelper.solutionStepCounter);
+    QString stepNumber = LocalizedString::step();
+    if (stepNumber.contains(QLatin1String("%1")))
+        stepNumber.replace(QLatin1String("%1"), number);
+    else
+        stepNumber += u' ' + number;
+    const QString title = stepNumber % QStringLiteral("    ") % titleWord;
     outputHelper.addStep(title, latex);
 }
 
