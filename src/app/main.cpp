@@ -85,6 +85,7 @@ int main(int argc, char *argv[])
         qCInfo(lcStartup) << "first frame at" << nowMicroseconds();
     }, Qt::SingleShotConnection);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, window, [window] {
+        qCInfo(lcStartup) << "a later start handed over; raising the window";
         window->show();
         window->raise();
         window->requestActivate();

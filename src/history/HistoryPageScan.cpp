@@ -78,17 +78,13 @@ struct Layout
     qint64 usableSize = 4096;
 };
 
-// The page size the header names, or SQLite's default when it is damaged.
-Layout layoutOf(const QByteArray &file)
+// The layout with `pageSize`, and the reserved bytes the header names
+// unless that field is damaged.
+Layout layoutOf(const QByteArray &file, qint64 pageSize)
 {
     Layout layout;
-    const Bytes bytes(file);
-    if (const auto size = bytes.number(16, 2)) {
-        const qint64 pageSize = *size == 1 ? 65536 : *size;
-        if (pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0)
-            layout.pageSize = pageSize;
-    }
-    const auto reserved = bytes.number(20, 1).value_or(0);
+    layout.pageSize = pageSize;
+    const auto reserved = Bytes(file).number(20, 1).value_or(0);
     layout.usableSize = layout.pageSize - reserved;
     if (layout.usableSize < 480)
         layout.usableSize = layout.pageSize;
@@ -244,9 +240,10 @@ private:
 
 namespace HistoryPageScan {
 
-QList<Row> tableRows(const QByteArray &file, const QByteArray &wal, qint64 maxValueLength)
+static QList<Row> rowsWithPageSize(
+    const QByteArray &file, const QByteArray &wal, qint64 maxValueLength, qint64 pageSize)
 {
-    const Layout layout = layoutOf(file);
+    const Layout layout = layoutOf(file, pageSize);
     const Bytes bytes(file);
     const Scanner scanner(bytes, layout, maxValueLength);
     QList<Row> rows;
@@ -265,6 +262,18 @@ QList<Row> tableRows(const QByteArray &file, const QByteArray &wal, qint64 maxVa
         }
     }
     return rows;
+}
+
+QList<Row> tableRows(const QByteArray &file, const QByteArray &wal, qint64 maxValueLength)
+{
+    // The header's page size may be the damaged field: each size is tried.
+    QList<Row> most;
+    for (qint64 pageSize = 512; pageSize <= 65536; pageSize *= 2) {
+        QList<Row> rows = rowsWithPageSize(file, wal, maxValueLength, pageSize);
+        if (rows.size() > most.size())
+            most = std::move(rows);
+    }
+    return most;
 }
 
 } // namespace HistoryPageScan

@@ -69,6 +69,7 @@ void runSql(const QString &databaseFile, const QStringList &statements)
 
 enum class Damage {
     SchemaFormatNine,
+    PageSizeChanged,
     RecursiveView,
     Trigger,
     CutInHalf,
@@ -94,6 +95,9 @@ void damage(const QString &file, Damage kind)
     switch (kind) {
     case Damage::SchemaFormatNine:
         bytes[47] = 9; // the header's schema format number
+        return writeFile(file, bytes);
+    case Damage::PageSizeChanged:
+        bytes[16] = char(quint8(bytes[16]) * 2); // twice the page size the file has
         return writeFile(file, bytes);
     case Damage::RecursiveView:
         // Reading "Calculations" would never end.
@@ -161,10 +165,12 @@ void TestHistoryDamage::damagedFileKeepsWhatReads_data()
 
     // SQLite takes an unknown format for a limit of its own; the rows are intact.
     QTest::newRow("schema format 9") << Damage::SchemaFormatNine << storedRecords << storedRecords;
+    QTest::newRow("page size changed") << Damage::PageSizeChanged << storedRecords << storedRecords;
     // Never evaluated: the rows of the real table are read from its pages.
     QTest::newRow("recursive view") << Damage::RecursiveView << storedRecords << storedRecords;
     QTest::newRow("trigger") << Damage::Trigger << storedRecords << storedRecords;
-    QTest::newRow("cut in half") << Damage::CutInHalf << 1 << storedRecords - 1;
+    // The rows on the pages that are left.
+    QTest::newRow("cut in half") << Damage::CutInHalf << storedRecords * 45 / 100 << storedRecords - 1;
     QTest::newRow("last byte cut") << Damage::LastByteCut << 1 << storedRecords;
     QTest::newRow("garbage page inside") << Damage::GarbagePageInside << 1 << storedRecords;
     QTest::newRow("garbage after the end") << Damage::GarbageAfterTheEnd << storedRecords << storedRecords;

@@ -92,6 +92,7 @@ class TestHistorySharing : public QObject
 private slots:
     void nothingCommittedIsLost_data();
     void nothingCommittedIsLost();
+    void secondAppStartHandsOver();
 };
 
 void TestHistorySharing::nothingCommittedIsLost_data()
@@ -182,6 +183,34 @@ void TestHistorySharing::nothingCommittedIsLost()
     const QJsonObject restarted = runHistoryProcess(store.path(), {u"dump"_qs});
     QCOMPARE(latexStrings(restarted), expected);
     QCOMPARE(restarted.value(u"damagedFiles"_qs).toArray(), QJsonArray());
+}
+
+void TestHistorySharing::secondAppStartHandsOver()
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    environment.insert(u"XDG_CONFIG_HOME"_qs, home.filePath(u"config"_qs));
+    environment.insert(u"XDG_DATA_HOME"_qs, home.filePath(u"data"_qs));
+    environment.insert(u"QT_LOGGING_RULES"_qs, u"ovra.startup.info=true"_qs);
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(QStringLiteral(OVRA_APP), {});
+    QVERIFY(first.waitForStarted());
+    QByteArray firstOutput;
+    QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first.readAll()).contains("first frame at"), 60000);
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(OVRA_APP), {u"--appearance"_qs, u"dark"_qs});
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first.readAll()).contains("a later start handed over"), 10000);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(TestHistorySharing)
