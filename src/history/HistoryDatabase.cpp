@@ -893,13 +893,14 @@ HistoryDatabase::Added HistoryDatabase::addCalculation(
     added.stored = transaction([&] {
         QSqlQuery existing(database());
         existing.setForwardOnly(true);
-        existing.prepare(QStringLiteral(
-            "SELECT position FROM Calculations WHERE _latexString = ? ORDER BY position DESC LIMIT 1"));
+        // Through the index: an ORDER BY would make SQLite walk the table instead.
+        existing.prepare(
+            QStringLiteral("SELECT max(position) FROM Calculations WHERE _latexString = ?"));
         const QString &latex = calculation.latexString();
         existing.addBindValue(latex.isNull() ? QStringLiteral("") : latex);
         if (!exec(existing))
             return false;
-        if (existing.next()) {
+        if (existing.next() && !existing.isNull(0)) {
             const qint64 found = existing.value(0).toLongLong();
             existing.finish();
             if (!replaceExisting) {
