@@ -259,8 +259,10 @@ bool CalcManager::setCurrentSelectedCalculation(const std::optional<Calculation>
     });
 }
 
-bool CalcManager::addCalculation(const Calculation &calculation, bool replaceExisting)
+bool CalcManager::addCalculation(const Calculation &added, bool replaceExisting)
 {
+    // A copy: the caller may hand in a record of the list, which changes below.
+    const Calculation calculation = added;
     // Seeding at every start finds the example without reading the records.
     if (!replaceExisting
         && (m_recordsRead ? indexOf(calculation.latexString()) >= 0
