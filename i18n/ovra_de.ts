@@ -444,6 +444,16 @@ Geladen wird erst, wenn du zustimmst. Mit dem Schloss-Knopf verdeckst du die Vid
         <translation>Deine Änderungen konnten auf diesem Gerät nicht gespeichert werden. Sie werden mit deiner nächsten Änderung gespeichert.</translation>
     </message>
     <message>
+        <source>historyResetTitle</source>
+        <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
+        <translation>Dein Verlauf wurde zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>historyResetMessage</source>
+        <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
+        <translation>Diese Version beginnt mit einem leeren Verlauf. Dein bisheriger Verlauf ist in dieser Datei aufbewahrt:</translation>
+    </message>
+    <message>
         <source>Change sign</source>
         <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
         <translation>Vorzeichen wechseln</translation>

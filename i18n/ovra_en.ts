@@ -444,6 +444,16 @@ Nothing is loaded until you accept. The lock button covers the videos again.</tr
         <translation>Your changes could not be saved on this device. They will be saved with your next change.</translation>
     </message>
     <message>
+        <source>historyResetTitle</source>
+        <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
+        <translation>Your history was reset</translation>
+    </message>
+    <message>
+        <source>historyResetMessage</source>
+        <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
+        <translation>This version starts with an empty history. Your earlier history is kept in this file:</translation>
+    </message>
+    <message>
         <source>Change sign</source>
         <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
         <translation>Change sign</translation>

@@ -444,6 +444,16 @@ No se carga nada hasta que aceptes. El botón del candado vuelve a cubrir los v�
         <translation>No se han podido guardar tus cambios en este dispositivo. Se guardarán con tu próximo cambio.</translation>
     </message>
     <message>
+        <source>historyResetTitle</source>
+        <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
+        <translation>Tu historial se ha restablecido</translation>
+    </message>
+    <message>
+        <source>historyResetMessage</source>
+        <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
+        <translation>Esta versión empieza con un historial vacío. Tu historial anterior se guarda en este archivo:</translation>
+    </message>
+    <message>
         <source>Change sign</source>
         <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
         <translation>Cambiar el signo</translation>

@@ -444,6 +444,16 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
         <translation>Vos modifications n’ont pas pu être enregistrées sur cet appareil. Elles le seront lors de votre prochaine modification.</translation>
     </message>
     <message>
+        <source>historyResetTitle</source>
+        <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
+        <translation>Ton historique a été réinitialisé</translation>
+    </message>
+    <message>
+        <source>historyResetMessage</source>
+        <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
+        <translation>Cette version commence avec un historique vide. Ton historique précédent est conservé dans ce fichier :</translation>
+    </message>
+    <message>
         <source>Change sign</source>
         <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
         <translation>Changer le signe</translation>

@@ -444,6 +444,16 @@
         <translation>आपके बदलाव इस डिवाइस पर सहेजे नहीं जा सके। वे आपके अगले बदलाव के साथ सहेजे जाएँगे।</translation>
     </message>
     <message>
+        <source>historyResetTitle</source>
+        <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
+        <translation>आपका इतिहास रीसेट किया गया</translation>
+    </message>
+    <message>
+        <source>historyResetMessage</source>
+        <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
+        <translation>यह संस्करण खाली इतिहास से शुरू होता है। आपका पिछला इतिहास इस फ़ाइल में रखा गया है:</translation>
+    </message>
+    <message>
         <source>Change sign</source>
         <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
         <translation>चिह्न बदलें</translation>

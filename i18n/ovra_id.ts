@@ -444,6 +444,16 @@ Tidak ada yang dimuat sebelum Anda setuju. Tombol gembok menutup video lagi.</tr
         <translation>Perubahan Anda tidak dapat disimpan di perangkat ini. Perubahan akan disimpan bersama perubahan Anda berikutnya.</translation>
     </message>
     <message>
+        <source>historyResetTitle</source>
+        <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
+        <translation>Riwayat Anda telah diatur ulang</translation>
+    </message>
+    <message>
+        <source>historyResetMessage</source>
+        <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
+        <translation>Versi ini dimulai dengan riwayat kosong. Riwayat Anda sebelumnya disimpan di berkas ini:</translation>
+    </message>
+    <message>
         <source>Change sign</source>
         <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
         <translation>Ubah tanda</translation>

@@ -444,6 +444,16 @@
         <translation>변경 사항을 이 기기에 저장할 수 없었습니다. 다음 변경 때 함께 저장됩니다.</translation>
     </message>
     <message>
+        <source>historyResetTitle</source>
+        <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
+        <translation>기록이 초기화되었습니다</translation>
+    </message>
+    <message>
+        <source>historyResetMessage</source>
+        <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
+        <translation>이 버전은 빈 기록으로 시작합니다. 이전 기록은 다음 파일에 보관되어 있습니다:</translation>
+    </message>
+    <message>
         <source>Change sign</source>
         <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
         <translation>부호 바꾸기</translation>

@@ -444,6 +444,16 @@ Nada é carregado até você aceitar. O botão de cadeado cobre os vídeos novam
         <translation>Não foi possível salvar suas alterações neste dispositivo. Elas serão salvas na sua próxima alteração.</translation>
     </message>
     <message>
+        <source>historyResetTitle</source>
+        <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
+        <translation>O seu histórico foi reposto</translation>
+    </message>
+    <message>
+        <source>historyResetMessage</source>
+        <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
+        <translation>Esta versão começa com um histórico vazio. O seu histórico anterior está guardado neste ficheiro:</translation>
+    </message>
+    <message>
         <source>Change sign</source>
         <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
         <translation>Trocar o sinal</translation>

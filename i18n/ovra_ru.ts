@@ -444,6 +444,16 @@
         <translation>Не удалось сохранить изменения на этом устройстве. Они будут сохранены при следующем изменении.</translation>
     </message>
     <message>
+        <source>historyResetTitle</source>
+        <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
+        <translation>История была сброшена</translation>
+    </message>
+    <message>
+        <source>historyResetMessage</source>
+        <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
+        <translation>Эта версия начинается с пустой истории. Ваша прежняя история сохранена в этом файле:</translation>
+    </message>
+    <message>
         <source>Change sign</source>
         <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
         <translation>Сменить знак</translation>

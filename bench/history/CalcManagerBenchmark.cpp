@@ -2,7 +2,9 @@
 // The history store is one per process, so each length runs in a child
 // process with a store of its own. Compare the CPU times per add between the
 // lengths (medians of the repetitions): each add is one SQLite transaction,
-// so they should stay flat.
+// so they should stay flat. Before that, the first opening of the history
+// (the store made and its records read) is timed in five fresh processes per
+// length, and their median printed.
 
 #include "history/CalcManager.h"
 #include "history/HistoryDatabase.h"
@@ -11,8 +13,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,15 +70,68 @@ void addOldestProblemAgain(benchmark::State &state)
     }
 }
 
+void useFolder(const QString &folder)
+{
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
+    QCoreApplication::setOrganizationName(QStringLiteral("OvraBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("Percent"));
+}
+
+// Microseconds from the store's creation to its records read, in this
+// (fresh) process; -1 when nothing was read.
+qint64 firstOpening(const QString &folder, int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    useFolder(folder);
+    QElapsedTimer timer;
+    timer.start();
+    const qsizetype read = CalcManager::shared().calculations().size();
+    const qint64 elapsed = timer.nsecsElapsed() / 1000;
+    return read > 0 ? elapsed : -1;
+}
+
+void timeFirstOpenings(int length, int argc, char *argv[])
+{
+    QTemporaryDir folder;
+    const pid_t filler = fork();
+    if (filler == 0) {
+        QCoreApplication app(argc, argv);
+        useFolder(folder.path());
+        _exit(prefill(length) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(filler, &status, 0);
+    std::vector<qint64> times;
+    for (int run = 0; run < 5; ++run) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            return;
+        const pid_t child = fork();
+        if (child == 0) {
+            const qint64 elapsed = firstOpening(folder.path(), argc, argv);
+            (void)!write(pipeEnds[1], &elapsed, sizeof elapsed);
+            _exit(0);
+        }
+        qint64 elapsed = -1;
+        (void)!read(pipeEnds[0], &elapsed, sizeof elapsed);
+        waitpid(child, &status, 0);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        times.push_back(elapsed);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("first opening with %d records, median of 5 fresh processes: %.1f ms\n", length,
+        double(times[2]) / 1000);
+    std::fflush(stdout);
+}
+
 int runWithHistoryOf(int length, int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
-    QStandardPaths::setTestModeEnabled(false);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
-    QCoreApplication::setOrganizationName(QStringLiteral("OvraBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("Percent"));
+    useFolder(folder.path());
     if (!prefill(length))
         return 1;
     // The records are read when first asked for; not while timing.
@@ -97,6 +157,8 @@ int runWithHistoryOf(int length, int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    for (int length : {10'000, 100'000})
+        timeFirstOpenings(length, argc, argv);
     for (int length : {1'000, 10'000, 100'000}) {
         const pid_t child = fork();
         if (child == 0)

@@ -20,6 +20,12 @@ void showDamaged(const QStringList &keptAt)
         localizedText(QStringLiteral("storedDataDamagedMessage")) + u'\n' + keptAt.join(u'\n'), {});
 }
 
+void showHistoryReset(const QString &keptAt)
+{
+    Presenter::shared().showAlert(localizedText(QStringLiteral("historyResetTitle")),
+        localizedText(QStringLiteral("historyResetMessage")) + u'\n' + keptAt, {});
+}
+
 } // namespace
 
 void StorageNotices::start()
@@ -27,6 +33,8 @@ void StorageNotices::start()
     StorageProblems &problems = StorageProblems::shared();
     if (!problems.damagedFiles().isEmpty())
         showDamaged(problems.damagedFiles());
+    for (const QString &keptAt : problems.resetHistories())
+        showHistoryReset(keptAt);
     if (problems.isFailingToSave())
         showSaveFailed();
     // Damage can also come to light later, when the history's records are

@@ -1,9 +1,11 @@
 #include "AppCommandLine.h"
 #include "AppDelegate.h"
 #include "AppSetup.h"
+#include "ProductInfo.h"
 #include "look/ColorManager.h"
 #include "QmlPlugins.h"
 #include "platform/MainBundle.h"
+#include "platform/SingleInstance.h"
 #include "remote/RemoteConfigClient.h"
 
 #include <QGuiApplication>
@@ -61,6 +63,11 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     if (!commandLine.parse(QCoreApplication::arguments()))
         return 2;
+    // One app at a time on the same data: a later start hands over and ends
+    // (a screenshot run only draws and quits).
+    SingleInstance instance(QLatin1String(ProductInfo::appId));
+    if (commandLine.screenshotFile().isEmpty() && !instance.claim(QCoreApplication::arguments()))
+        return 0;
     AppSetup::prepareApplication(commandLine.language());
     if (const auto appearance = commandLine.appearance())
         ColorManager::setAppearance(*appearance);
@@ -77,6 +84,12 @@ int main(int argc, char *argv[])
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
         qCInfo(lcStartup) << "first frame at" << nowMicroseconds();
     }, Qt::SingleShotConnection);
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, window, [window] {
+        qCInfo(lcStartup) << "a later start handed over; raising the window";
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
     if (!commandLine.screenshotFile().isEmpty())
         saveScreenshotAndQuit(window, commandLine.screenshotFile());
 

@@ -6,12 +6,17 @@
 #include "preferences/StorageProblems.h"
 #include "preferences/StoreFiles.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
+
+// The first retry of a failed write, and the longest wait between retries.
+constexpr int firstRetryMilliseconds = 500;
+constexpr int longestRetryMilliseconds = 30000;
 
 std::optional<Calculation> storedCalculation(const QVariant &dictionary)
 {
@@ -39,18 +44,40 @@ CalcManager::CalcManager()
     : m_userDefaults(PreferencesStore::standard())
     , m_database(StoreFiles::historyDatabase())
 {
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(firstRetryMilliseconds);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        const bool hadRecords = m_recordsRead;
+        storePending();
+        if (m_pending.isEmpty() || hadRecords != m_recordsRead)
+            emit calculationsChanged();
+    });
+    if (QCoreApplication::instance()) {
+        // A last try for changes that still wait.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            if (!m_pending.isEmpty())
+                storePending();
+        });
+    }
+    if (!openDatabase())
+        m_recordsRead = false; // read once the file can be opened
+}
+
+bool CalcManager::openDatabase()
+{
     const bool created = !QFileInfo::exists(StoreFiles::historyDatabase());
     const auto stored = m_database.open(created ? earlierHistory() : HistoryDatabase::Contents());
-    if (!stored) {
-        // Left untouched on disk; this run keeps its changes in memory.
-        m_storedMatches = false;
-        return;
+    if (!stored)
+        return false;
+    if (m_pending.isEmpty()) {
+        adopt(*stored);
+    } else {
+        // Memory holds newer records; the file is read again once they are stored.
+        m_reloadWhenStored = true;
     }
-    adopt(*stored);
-    // A history that could not be created yet is written whole with the first change.
-    m_storedMatches = QFileInfo::exists(StoreFiles::historyDatabase());
-    if (m_storedMatches)
+    if (QFileInfo::exists(StoreFiles::historyDatabase()))
         LegacyPreferences::shared().markMoved(LegacyPreferences::Part::History);
+    return true;
 }
 
 HistoryDatabase::Contents CalcManager::earlierHistory()
@@ -84,17 +111,35 @@ void CalcManager::adopt(const HistoryDatabase::Contents &contents)
 
 void CalcManager::readRecords()
 {
-    if (m_recordsRead)
+    // While changes wait, memory is newer than the file.
+    if (m_recordsRead || !m_pending.isEmpty() || !m_database.isOpen())
         return;
+    reloadRecords();
+}
+
+void CalcManager::reloadRecords()
+{
     const auto read = m_database.readCalculations();
-    // Left untouched on disk when it cannot be read; this run keeps its
-    // changes in memory.
-    m_storedMatches = m_storedMatches && read;
-    HistoryDatabase::Contents contents = read.value_or(HistoryDatabase::Contents());
-    // Memory has held these since the start, and may be newer.
-    contents.currentCalculation = m_currentCalculation;
-    contents.currentSelectedCalculation = m_currentSelectedCalculation;
-    adopt(contents);
+    if (!read)
+        return; // left as it is; memory stays what the screens show
+    adopt(*read);
+}
+
+void CalcManager::refresh()
+{
+    if (!m_pending.isEmpty())
+        return;
+    if (!m_database.isOpen()) {
+        if (!openDatabase())
+            return;
+        reloadRecords();
+        emit calculationsChanged();
+        return;
+    }
+    if (m_recordsRead && m_database.changedElsewhere()) {
+        reloadRecords();
+        emit calculationsChanged();
+    }
 }
 
 const QList<Calculation> &CalcManager::calculations()
@@ -103,32 +148,85 @@ const QList<Calculation> &CalcManager::calculations()
     return m_calculations;
 }
 
-HistoryDatabase::Contents CalcManager::contents() const
+bool CalcManager::save(Change change)
 {
-    return {m_calculations, m_positions, m_currentCalculation, m_currentSelectedCalculation};
+    m_pending.append(std::move(change));
+    return storePending();
 }
 
-bool CalcManager::save(const std::function<bool(HistoryDatabase &)> &change)
+bool CalcManager::storePending()
 {
-    if (!m_storedMatches)
-        readRecords(); // all of them are written
-    const bool saved
-        = m_storedMatches ? change(m_database) : m_database.storeEverything(contents());
-    if (!saved && m_storedMatches)
-        qWarning() << "The history could not be saved:" << m_database.lastError()
-                   << "; it is kept in memory and saved whole with the next change";
-    else if (saved && !m_storedMatches)
+    m_retry.stop();
+    // A file that could not be written before may be writable now.
+    if (!m_database.isWritable() && !openDatabase()) {
+        retryLater();
+        return false;
+    }
+    bool lost = false;
+    while (!m_pending.isEmpty()) {
+        if (m_pending.first()(m_database)) {
+            m_pending.removeFirst();
+            continue;
+        }
+        if (m_database.lastFailureMayPass()) {
+            // A read-only connection may be writable next time.
+            if (m_pending.size() == 1 || !m_retry.isActive())
+                qWarning() << "The history could not be saved:" << m_database.lastError()
+                           << "; the change waits in memory and is tried again";
+            retryLater();
+            return false;
+        }
+        // The change itself cannot be stored (a value beyond the limits):
+        // trying again would only hold back the changes after it.
+        qWarning() << "A change of the history cannot be stored:" << m_database.lastError();
+        m_pending.removeFirst();
+        m_reloadWhenStored = true;
+        lost = true;
+    }
+    if (m_retry.interval() != firstRetryMilliseconds)
         qInfo() << "The history is saved again";
-    m_storedMatches = saved;
-    StorageProblems::shared().reportWrite(StorageProblems::Store::History, saved);
-    return saved;
+    m_retry.setInterval(firstRetryMilliseconds);
+    m_storedPositions.clear();
+    const bool changedElsewhere = m_database.changedElsewhere();
+    if ((m_reloadWhenStored || changedElsewhere) && (m_recordsRead || m_reloadWhenStored))
+        reloadRecords();
+    m_reloadWhenStored = false;
+    StorageProblems::shared().reportWrite(StorageProblems::Store::History, !lost);
+    return !lost;
 }
 
-qsizetype CalcManager::indexOfPosition(qint64 position) const
+void CalcManager::retryLater()
 {
-    const auto found
-        = std::lower_bound(m_positions.cbegin(), m_positions.cend(), position, std::greater<>());
-    return found - m_positions.cbegin();
+    StorageProblems::shared().reportWrite(StorageProblems::Store::History, false);
+    const int delay = m_retry.interval();
+    m_retry.start();
+    m_retry.setInterval(std::min(delay * 2, longestRetryMilliseconds));
+}
+
+void CalcManager::landed(qint64 id, std::optional<qint64> position)
+{
+    const qsizetype index = m_positions.indexOf(id);
+    if (!position || index < 0) {
+        m_reloadWhenStored = true; // an equal problem stored elsewhere won
+        if (position)
+            m_storedPositions.insert(id, *position);
+        return;
+    }
+    m_storedPositions.insert(id, *position);
+    if (*position == id)
+        return;
+    const QString &latex = m_calculations.at(index).latexString();
+    forget(latex, id);
+    m_positionsByLatex[latex].append(*position);
+    m_positions.replace(index, *position);
+    // Memory keeps the file's order only when the new one is above the rest.
+    if (index + 1 < m_positions.size() && m_positions.at(index + 1) >= *position)
+        m_reloadWhenStored = true;
+}
+
+qint64 CalcManager::storedPosition(qint64 id) const
+{
+    return m_storedPositions.value(id, id);
 }
 
 qsizetype CalcManager::indexOf(const QString &latexString) const
@@ -136,14 +234,19 @@ qsizetype CalcManager::indexOf(const QString &latexString) const
     const auto positions = m_positionsByLatex.constFind(latexString);
     if (positions == m_positionsByLatex.cend())
         return -1;
-    // The newest of them comes first in the list.
-    return indexOfPosition(*std::max_element(positions->cbegin(), positions->cend()));
+    qsizetype first = -1;
+    for (const qint64 position : *positions) {
+        const qsizetype index = m_positions.indexOf(position);
+        if (index >= 0 && (first < 0 || index < first))
+            first = index;
+    }
+    return first;
 }
 
 bool CalcManager::setCurrentCalculation(const std::optional<Calculation> &calculation)
 {
     m_currentCalculation = calculation;
-    return save([&](HistoryDatabase &database) {
+    return save([calculation](HistoryDatabase &database) {
         return database.storeSingle(HistoryDatabase::Single::CurrentCalculation, calculation);
     });
 }
@@ -151,33 +254,36 @@ bool CalcManager::setCurrentCalculation(const std::optional<Calculation> &calcul
 bool CalcManager::setCurrentSelectedCalculation(const std::optional<Calculation> &calculation)
 {
     m_currentSelectedCalculation = calculation;
-    return save([&](HistoryDatabase &database) {
+    return save([calculation](HistoryDatabase &database) {
         return database.storeSingle(HistoryDatabase::Single::CurrentSelectedCalculation, calculation);
     });
 }
 
-bool CalcManager::addCalculation(const Calculation &calculation, bool replaceExisting)
+bool CalcManager::addCalculation(const Calculation &added, bool replaceExisting)
 {
+    // A copy: the caller may hand in a record of the list, which changes below.
+    const Calculation calculation = added;
     // Seeding at every start finds the example without reading the records.
     if (!replaceExisting
         && (m_recordsRead ? indexOf(calculation.latexString()) >= 0
                           : m_database.containsCalculation(calculation.latexString())))
         return true;
     readRecords();
-    const qsizetype existing = indexOf(calculation.latexString());
-    std::optional<qint64> replaced;
-    if (existing >= 0) {
-        replaced = m_positions.takeAt(existing);
-        forget(m_calculations.takeAt(existing).latexString(), *replaced);
+    if (const qsizetype existing = indexOf(calculation.latexString()); existing >= 0) {
+        if (!replaceExisting)
+            return true;
+        forget(m_calculations.takeAt(existing).latexString(), m_positions.takeAt(existing));
     }
-    const qint64 position = m_positions.isEmpty() ? 1 : m_positions.first() + 1;
+    // Stored above every record in the file, whatever other processes added.
+    const qint64 id = m_nextProvisional++;
     m_calculations.prepend(calculation);
-    m_positions.prepend(position);
-    m_positionsByLatex[calculation.latexString()].append(position);
-    // Removal and insertion are one transaction: a history without the
-    // problem is never stored.
-    const bool saved = save([&](HistoryDatabase &database) {
-        return database.addCalculation(position, calculation, replaced);
+    m_positions.prepend(id);
+    m_positionsByLatex[calculation.latexString()].append(id);
+    const bool saved = save([this, calculation, replaceExisting, id](HistoryDatabase &database) {
+        const HistoryDatabase::Added added = database.addCalculation(calculation, replaceExisting);
+        if (added.stored)
+            landed(id, added.position);
+        return added.stored;
     });
     emit calculationsChanged();
     return saved;
@@ -188,8 +294,9 @@ bool CalcManager::removeCalculation(qsizetype index)
     readRecords();
     const qint64 position = m_positions.takeAt(index);
     forget(m_calculations.takeAt(index).latexString(), position);
-    const bool saved = save(
-        [position](HistoryDatabase &database) { return database.removeCalculation(position); });
+    const bool saved = save([this, position](HistoryDatabase &database) {
+        return database.removeCalculation(storedPosition(position));
+    });
     emit calculationsChanged();
     return saved;
 }
@@ -211,9 +318,8 @@ bool CalcManager::swapCalculations(qsizetype i, qsizetype j)
         atJ.replace(atJ.indexOf(positionJ), positionI);
     }
     m_calculations.swapItemsAt(i, j);
-    const bool saved = save([&](HistoryDatabase &database) {
-        return database.rewriteCalculations(
-            {{positionI, m_calculations.at(i)}, {positionJ, m_calculations.at(j)}});
+    const bool saved = save([this, positionI, positionJ](HistoryDatabase &database) {
+        return database.swapCalculations(storedPosition(positionI), storedPosition(positionJ));
     });
     emit calculationsChanged();
     return saved;
@@ -230,13 +336,14 @@ bool CalcManager::moveCalculation(qsizetype from, qsizetype to)
     const qsizetype last = std::max(from, to);
     for (qsizetype k = first; k <= last; ++k)
         forget(m_calculations.at(k).latexString(), m_positions.at(k));
+    const qint64 fromPosition = m_positions.at(from);
+    const qint64 toPosition = m_positions.at(to);
     m_calculations.move(from, to);
-    QList<std::pair<qint64, Calculation>> rows;
-    for (qsizetype k = first; k <= last; ++k) {
+    for (qsizetype k = first; k <= last; ++k)
         m_positionsByLatex[m_calculations.at(k).latexString()].append(m_positions.at(k));
-        rows.append({m_positions.at(k), m_calculations.at(k)});
-    }
-    const bool saved = save([&](HistoryDatabase &database) { return database.rewriteCalculations(rows); });
+    const bool saved = save([this, fromPosition, toPosition](HistoryDatabase &database) {
+        return database.moveCalculation(storedPosition(fromPosition), storedPosition(toPosition));
+    });
     emit calculationsChanged();
     return saved;
 }
@@ -253,6 +360,8 @@ bool CalcManager::removeAllCalculations()
 void CalcManager::forget(const QString &latexString, qint64 position)
 {
     const auto positions = m_positionsByLatex.find(latexString);
+    if (positions == m_positionsByLatex.end())
+        return;
     positions->removeOne(position);
     if (positions->isEmpty())
         m_positionsByLatex.erase(positions);
@@ -271,6 +380,24 @@ void CalcManager::checkHistoryDataBaseVersion()
     if (m_userDefaults.value(PreferenceKeys::lastHistoryDataBaseVersion)
         >= currentHistoryDataBaseVersion)
         return;
+    if (m_userDefaults.wasSalvaged()) {
+        // Read from a damaged file: no reason to empty the history.
+        qWarning() << "The stored history version comes from a damaged preferences file; the "
+                      "history is kept";
+        m_userDefaults.setValue(
+            PreferenceKeys::lastHistoryDataBaseVersion, currentHistoryDataBaseVersion);
+        return;
+    }
+    // The old history is kept aside, and the user told where.
+    const QString copy = m_database.copyAside(QStringLiteral("reset"));
+    if (copy.isEmpty() && QFileInfo::exists(StoreFiles::historyDatabase())) {
+        qWarning() << "Could not copy the history aside; it is not reset in this run";
+        return;
+    }
+    if (!copy.isEmpty()) {
+        qWarning() << "The history of an earlier version is emptied; it is copied to" << copy;
+        StorageProblems::shared().reportHistoryReset(copy);
+    }
     removeAllCalculations();
     m_userDefaults.setValue(
         PreferenceKeys::lastHistoryDataBaseVersion, currentHistoryDataBaseVersion);

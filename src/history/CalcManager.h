@@ -6,20 +6,24 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
 class PreferencesStore;
 
 // The calculation history, newest first, and the two records through which
-// the screens hand inputs to one another. The list in memory is what the
-// screens show; every change is written through to the history database in
-// one transaction. A change that cannot be written answers false and is
-// reported to StorageProblems; the next change then writes the whole
-// history again, so memory and file never disagree unnoticed. One per
-// process, main thread only.
+// the screens hand inputs to one another. The database is the truth: every
+// change is one transaction on it that reads what it needs from the file,
+// so changes of other processes are never overwritten. The list in memory
+// is what the screens show, read again from the file when another process
+// changed it. A change that cannot be written (a lock, a full disk, a
+// read-only folder) answers false, is reported to StorageProblems, and
+// waits in memory: it is tried again with backoff and with the next change,
+// in order with the changes after it. One per process, main thread only.
 class CalcManager : public QObject
 {
     Q_OBJECT
@@ -61,37 +65,57 @@ public:
     void checkHistoryDataBaseVersion();
     void seedExampleCalculation();
 
+    // Changes wait in memory because a write failed.
+    bool hasPendingChanges() const { return !m_pending.isEmpty(); }
+    // Reads the records again when another process changed them.
+    void refresh();
+
 signals:
     void calculationsChanged();
 
 private:
     CalcManager();
 
+    using Change = std::function<bool(HistoryDatabase &)>;
+
     // The stored history when there is none yet: that of an earlier version.
     static HistoryDatabase::Contents earlierHistory();
+    bool openDatabase();
     void adopt(const HistoryDatabase::Contents &contents);
     void readRecords();
-    HistoryDatabase::Contents contents() const;
-    // Writes one change, or everything when an earlier write failed.
-    bool save(const std::function<bool(HistoryDatabase &)> &change);
+    void reloadRecords();
+    // Queues the change and stores every waiting change in order; answers
+    // whether all of them are stored.
+    bool save(Change change);
+    bool storePending();
+    void retryLater();
+    // A record added in memory is stored at `position`.
+    void landed(qint64 id, std::optional<qint64> position);
+    // The stored position of a record, however it was known when queued.
+    qint64 storedPosition(qint64 id) const;
     // The first record with that LaTeX text, or -1.
     qsizetype indexOf(const QString &latexString) const;
-    qsizetype indexOfPosition(qint64 position) const;
     void forget(const QString &latexString, qint64 position);
     void clearCalculations();
 
     PreferencesStore &m_userDefaults;
     HistoryDatabase m_database;
     QList<Calculation> m_calculations;
-    // Each record's row in the database, falling with the index.
+    // Each record's row in the database; a record whose change waits has a
+    // provisional one until it is stored (from the lowest number up).
     QList<qint64> m_positions;
+    qint64 m_nextProvisional = std::numeric_limits<qint64>::min();
+    // Provisional positions of records stored meanwhile.
+    QHash<qint64, qint64> m_storedPositions;
+    QList<Change> m_pending;
+    QTimer m_retry;
+    // Memory may differ from the file once every waiting change is stored.
+    bool m_reloadWhenStored = false;
     // The positions of the records with each LaTeX text, so that finding a
     // problem again does not read the whole history.
     QHash<QString, QList<qint64>> m_positionsByLatex;
     std::optional<Calculation> m_currentCalculation;
     std::optional<Calculation> m_currentSelectedCalculation;
-    // The database holds what memory holds.
-    bool m_storedMatches = true;
     // False until the records are read from the file.
     bool m_recordsRead = true;
 };

@@ -1,16 +1,20 @@
 #include "history/HistoryDatabase.h"
 
+#include "history/HistoryPageScan.h"
+
 #include "preferences/SetAside.h"
 #include "preferences/StorageProblems.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -21,13 +25,21 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <numeric>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <numeric>
+
+#include <unistd.h>
 
 namespace {
 
-constexpr int schemaVersion = 1;
+// 1: the tables; 2: and the index of the LaTeX texts.
+constexpr int schemaVersion = 2;
+// Beyond any history a person makes; a longer file is scanned this far.
+constexpr qint64 maxScannedBytes = 512 * 1024 * 1024;
+// Checks at opening that take longer say the file is not one we wrote.
+constexpr int checkMilliseconds = 5000;
 // Records take a few hundred bytes. A longer value is damage and is never
 // loaded, whatever length the file declares for it.
 constexpr int maxValueLength = 1024 * 1024;
@@ -40,6 +52,8 @@ const QString createSingleCalculations = QStringLiteral(
     "CREATE TABLE SingleCalculations(name TEXT PRIMARY KEY, _latexString TEXT NOT NULL, "
     "inputParameters TEXT NOT NULL, solutionSteps TEXT NOT NULL, setupParameter TEXT NOT NULL) "
     "WITHOUT ROWID");
+const QString createCalculationsByLatex = QStringLiteral(
+    "CREATE INDEX CalculationsByLatex ON Calculations(_latexString)");
 const QString selectCalculations = QStringLiteral(
     "SELECT position, _latexString, inputParameters, solutionSteps, setupParameter "
     "FROM Calculations ");
@@ -55,22 +69,58 @@ const QString currentSelectedCalculationName = QStringLiteral("CurrentSelectedCa
 
 enum class Failure { None, Damage, Access };
 
-// Damage is what the file holds; anything else (locks, permissions, a full
-// disk) says nothing about its contents.
+// Access is what stands between the app and the file (locks, permissions, a
+// full disk); everything else SQLite reports is about the file's contents.
+Failure failureOfCode(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_OK: // an error of the driver, not of the file
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_AUTH:
+    case SQLITE_NOLFS:
+    case SQLITE_PROTOCOL:
+        return Failure::Access;
+    default:
+        return Failure::Damage;
+    }
+}
+
+int codeOf(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
 Failure failureOf(const QSqlError &error)
 {
-    if (!error.isValid())
-        return Failure::None;
-    switch (error.nativeErrorCode().toInt() & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-    case SQLITE_TOOBIG:
-    case SQLITE_MISMATCH:
-        return Failure::Damage;
-    default:
-        return Failure::Access;
-    }
+    return error.isValid() ? failureOfCode(codeOf(error)) : Failure::None;
+}
+
+quint32 bigEndian32(const QByteArray &bytes, int at)
+{
+    return (quint32(quint8(bytes[at])) << 24) | (quint32(quint8(bytes[at + 1])) << 16)
+        | (quint32(quint8(bytes[at + 2])) << 8) | quint32(quint8(bytes[at + 3]));
+}
+
+// The header as SQLite writes it. SQLite itself takes some header faults
+// (an unknown schema format) for a limit of the reader, not for damage.
+bool headerIsSound(const QByteArray &header)
+{
+    if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return false;
+    const int pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
+    const bool pageSizeKnown
+        = pageSize == 1 || (pageSize >= 512 && pageSize <= 32768 && (pageSize & (pageSize - 1)) == 0);
+    const auto isOneOrTwo = [](char c) { return c == 1 || c == 2; };
+    return pageSizeKnown && isOneOrTwo(header[18]) && isOneOrTwo(header[19]) && header[21] == 64
+        && header[22] == 32 && header[23] == 32 && bigEndian32(header, 44) <= 4
+        && bigEndian32(header, 56) <= 3;
 }
 
 QString jsonText(const QJsonDocument &document)
@@ -125,12 +175,18 @@ class RecordReader
 public:
     std::optional<Calculation> read(const QSqlQuery &row, int column)
     {
-        const QVariant latex = row.value(column);
+        return read(row.value(column), row.value(column + 1), row.value(column + 2),
+            row.value(column + 3));
+    }
+
+    std::optional<Calculation> read(const QVariant &latex, const QVariant &inputs,
+        const QVariant &steps, const QVariant &setup)
+    {
         if (latex.typeId() != QMetaType::QString)
             return damaged<std::optional<Calculation>>();
         const int failedBefore = m_failedFields;
-        Calculation calculation(latex.toString(), inputParameters(row.value(column + 1)),
-            solutionSteps(row.value(column + 2)), setupParameter(row.value(column + 3)));
+        Calculation calculation(latex.toString(), inputParameters(inputs), solutionSteps(steps),
+            setupParameter(setup));
         if (m_failedFields - failedBefore == 3)
             return std::nullopt;
         return calculation;
@@ -204,26 +260,6 @@ void bindSingle(QSqlQuery &query, const QString &name, const Calculation &calcul
     bindRecord(query, 1, calculation);
 }
 
-// SQLite's own check of the file's structure, and no bytes beyond the pages
-// the file declares (SQLite never writes them). A check that cannot run for
-// want of access says nothing about damage.
-bool passesChecks(const QSqlDatabase &database)
-{
-    QSqlQuery query(database);
-    if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next()) {
-        if (query.value(0).toString() != u"ok")
-            return false;
-    } else if (failureOf(query.lastError()) == Failure::Damage) {
-        return false;
-    }
-    if (!query.exec(QStringLiteral("PRAGMA page_count")) || !query.next())
-        return failureOf(query.lastError()) != Failure::Damage;
-    const qint64 pages = query.value(0).toLongLong();
-    if (!query.exec(QStringLiteral("PRAGMA page_size")) || !query.next())
-        return failureOf(query.lastError()) != Failure::Damage;
-    return QFileInfo(database.databaseName()).size() <= pages * query.value(0).toLongLong();
-}
-
 // Damaged pages may hand rows out of order.
 void sortNewestFirst(HistoryDatabase::Contents &contents)
 {
@@ -240,42 +276,13 @@ void sortNewestFirst(HistoryDatabase::Contents &contents)
     contents.calculations = sorted.calculations;
 }
 
-// Another process holds the file; waiting longer is all that would help.
-bool isLock(int code)
+// While the deadline is set, statements past it stop.
+int stopPastDeadline(void *deadline)
 {
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    return static_cast<const QDeadlineTimer *>(deadline)->hasExpired() ? 1 : 0;
 }
 
 } // namespace
-
-struct HistoryDatabase::Statements
-{
-    explicit Statements(const QSqlDatabase &database)
-        : begin(database)
-        , commit(database)
-        , rollback(database)
-        , insert(database)
-        , remove(database)
-        , update(database)
-        , removeAll(database)
-        , storeSingle(database)
-        , removeSingle(database)
-    {
-        begin.prepare(QStringLiteral("BEGIN IMMEDIATE"));
-        commit.prepare(QStringLiteral("COMMIT"));
-        rollback.prepare(QStringLiteral("ROLLBACK"));
-        insert.prepare(insertCalculation);
-        remove.prepare(QStringLiteral("DELETE FROM Calculations WHERE position = ?"));
-        update.prepare(QStringLiteral(
-            "UPDATE Calculations SET _latexString = ?, inputParameters = ?, solutionSteps = ?, "
-            "setupParameter = ? WHERE position = ?"));
-        removeAll.prepare(QStringLiteral("DELETE FROM Calculations"));
-        storeSingle.prepare(storeSingleCalculation);
-        removeSingle.prepare(QStringLiteral("DELETE FROM SingleCalculations WHERE name = ?"));
-    }
-
-    QSqlQuery begin, commit, rollback, insert, remove, update, removeAll, storeSingle, removeSingle;
-};
 
 struct HistoryDatabase::Loaded
 {
@@ -283,7 +290,18 @@ struct HistoryDatabase::Loaded
     Failure failure = Failure::None;
     int errorCode = SQLITE_OK;
     bool whole = true;
+    // Only our own tables: queries on them run nothing of the file's.
+    bool schemaIsOurs = false;
+    int version = 0;
     QString error;
+
+    void failed(const QSqlError &sqlError)
+    {
+        error = sqlError.text();
+        errorCode = codeOf(sqlError);
+        failure = failureOf(sqlError);
+        whole = false;
+    }
 };
 
 HistoryDatabase::HistoryDatabase(QString filePath)
@@ -302,14 +320,20 @@ QSqlDatabase HistoryDatabase::database() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-bool HistoryDatabase::connect(bool readOnlySnapshot)
+bool HistoryDatabase::isOpen() const
+{
+    return m_handle != nullptr;
+}
+
+bool HistoryDatabase::connect(Mode mode)
 {
     disconnect();
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    if (readOnlySnapshot) {
-        // The file as it is, without the WAL index files it cannot create.
+    if (mode != Mode::Write) {
+        // With its WAL: what other connections committed is part of the file.
+        // Without one, the file alone is all there is.
         database.setDatabaseName(QUrl::fromLocalFile(m_filePath).toString(QUrl::FullyEncoded)
-            + QStringLiteral("?immutable=1"));
+            + (mode == Mode::ReadOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1")));
         database.setConnectOptions(
             connectOptions + QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
     } else {
@@ -321,66 +345,120 @@ bool HistoryDatabase::connect(bool readOnlySnapshot)
         return false;
     }
     const QVariant handle = database.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData()))
-            sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, maxValueLength);
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_handle = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!m_handle) {
+        m_lastError = QStringLiteral("no SQLite connection");
+        disconnect();
+        return false;
     }
+    sqlite3_limit(m_handle, SQLITE_LIMIT_LENGTH, maxValueLength);
+    sqlite3_progress_handler(m_handle, 1000, &stopPastDeadline, &m_deadline);
     QSqlQuery pragma(database);
     // Damaged pages are caught when read, and the file's own schema runs no code.
     pragma.exec(QStringLiteral("PRAGMA cell_size_check = ON"));
     pragma.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+    // Deleted records leave nothing behind that a page scan could bring back.
+    pragma.exec(QStringLiteral("PRAGMA secure_delete = ON"));
     // With WAL, a commit survives a crash of the app; only a power cut may
     // take the last commits back, never damage the file.
     pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    m_statements = std::make_unique<Statements>(database);
-    m_writable = !readOnlySnapshot;
+    m_writable = mode == Mode::Write;
+    m_mode = mode;
     return true;
 }
 
 void HistoryDatabase::disconnect()
 {
-    m_statements.reset();
+    m_handle = nullptr;
     m_writable = false;
+    m_dataVersion = -1;
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     database().close();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-HistoryDatabase::Loaded HistoryDatabase::load(bool records)
+// The header, the schema (our objects only, never evaluated), the version,
+// and SQLite's own structure check, in bounded time.
+HistoryDatabase::Loaded HistoryDatabase::checkStructure()
 {
     Loaded loaded;
-    const QSqlDatabase db = database();
-    const auto failed = [&loaded](const QSqlError &error, bool schemaIsOurs) {
-        loaded.error = error.text();
-        loaded.errorCode = error.nativeErrorCode().toInt() & 0xff;
-        // Without our tables, any error means the file is not what we wrote.
-        loaded.failure = schemaIsOurs ? failureOf(error) : Failure::Damage;
-        loaded.whole = false;
-    };
-
-    QSqlQuery query(db);
+    m_deadline = QDeadlineTimer(checkMilliseconds);
+    const auto clearDeadline = qScopeGuard([this] { m_deadline = QDeadlineTimer::Forever; });
+    QSqlQuery query(database());
     query.setForwardOnly(true);
     int ours = 0;
     int others = 0;
-    if (query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_schema LIMIT 8"))) {
+    bool indexed = false;
+    if (query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_schema LIMIT 16"))) {
         while (query.next()) {
+            const QString type = query.value(0).toString();
             const QString name = query.value(1).toString();
             const QString sql = query.value(2).toString();
-            const bool isOurs = query.value(0).toString() == u"table"
+            if (type == u"table"
                 && ((name == u"Calculations" && sql == createCalculations)
-                    || (name == u"SingleCalculations" && sql == createSingleCalculations));
-            (isOurs ? ours : others) += 1;
+                    || (name == u"SingleCalculations" && sql == createSingleCalculations)))
+                ++ours;
+            else if (type == u"index" && name == u"CalculationsByLatex" && sql == createCalculationsByLatex)
+                indexed = true;
+            else
+                ++others;
         }
     }
     if (query.lastError().isValid()) {
-        failed(query.lastError(), true);
+        loaded.failed(query.lastError());
         return loaded;
     }
-    const bool schemaIsOurs = ours == 2 && others == 0
-        && query.exec(QStringLiteral("PRAGMA user_version")) && query.next()
-        && query.value(0).toInt() == schemaVersion;
-    loaded.whole = schemaIsOurs;
+    loaded.schemaIsOurs = ours == 2 && others == 0;
+    if (!loaded.schemaIsOurs) {
+        loaded.failure = Failure::Damage;
+        loaded.whole = false;
+        loaded.error = QStringLiteral("the file holds other tables, views or triggers than ours");
+        return loaded;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        loaded.failed(query.lastError());
+        return loaded;
+    }
+    loaded.version = query.value(0).toInt();
+    if (loaded.version != schemaVersion && !(loaded.version == 1 && !indexed)) {
+        loaded.failure = Failure::Damage;
+        loaded.whole = false;
+        loaded.error = QStringLiteral("unknown version %1").arg(loaded.version);
+        return loaded;
+    }
+    if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next()) {
+        if (query.value(0).toString() != u"ok") {
+            loaded.failure = Failure::Damage;
+            loaded.whole = false;
+            loaded.error = query.value(0).toString();
+            return loaded;
+        }
+    }
+    if (query.lastError().isValid()) {
+        loaded.failed(query.lastError());
+        return loaded;
+    }
+    // No bytes beyond the pages the file declares (SQLite never writes them).
+    qint64 pages = 0;
+    if (query.exec(QStringLiteral("PRAGMA page_count")) && query.next())
+        pages = query.value(0).toLongLong();
+    if (query.exec(QStringLiteral("PRAGMA page_size")) && query.next()
+        && QFileInfo(m_filePath).size() > pages * query.value(0).toLongLong()) {
+        loaded.failure = Failure::Damage;
+        loaded.whole = false;
+        loaded.error = QStringLiteral("bytes beyond the last page");
+    }
+    return loaded;
+}
+
+// Only ever called on a file whose schema is ours.
+HistoryDatabase::Loaded HistoryDatabase::load(bool records)
+{
+    Loaded loaded;
+    loaded.schemaIsOurs = true;
+    const QSqlDatabase db = database();
 
     RecordReader reader;
     Contents &contents = loaded.contents;
@@ -398,13 +476,15 @@ HistoryDatabase::Loaded HistoryDatabase::load(bool records)
         positions.insert(atEnd ? positions.size() : 0, position);
         calculations.insert(atEnd ? calculations.size() : 0, *calculation);
     };
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
     contents.recordsRead = records;
     if (records && query.exec(selectCalculations + QStringLiteral("ORDER BY position DESC"))) {
         while (query.next())
             readRow(query, contents.positions, contents.calculations, true);
     }
     if (records && query.lastError().isValid()) {
-        failed(query.lastError(), schemaIsOurs);
+        loaded.failed(query.lastError());
         if (loaded.failure == Failure::Access)
             return loaded;
         // Damaged pages: read on from the other end up to them.
@@ -436,66 +516,115 @@ HistoryDatabase::Loaded HistoryDatabase::load(bool records)
         }
     }
     if (query.lastError().isValid()) {
-        failed(query.lastError(), schemaIsOurs);
+        loaded.failed(query.lastError());
         if (loaded.failure == Failure::Access)
             return loaded;
     }
-
     loaded.whole = loaded.whole && reader.whole;
-    if (loaded.whole)
-        loaded.whole = passesChecks(db);
+    if (query.exec(QStringLiteral("PRAGMA data_version")) && query.next())
+        m_dataVersion = query.value(0).toLongLong();
     return loaded;
+}
+
+bool HistoryDatabase::migrate()
+{
+    return transaction([&] {
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+            return false;
+        if (query.value(0).toInt() == schemaVersion)
+            return true; // another process was first
+        return query.exec(createCalculationsByLatex)
+            && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+    });
 }
 
 std::optional<HistoryDatabase::Contents> HistoryDatabase::open(const Contents &initial)
 {
+    disconnect();
+    // Read before SQLite opens the file: closing another handle on it would
+    // drop SQLite's locks.
+    QFile file(m_filePath);
+    if (file.open(QIODevice::ReadOnly) && !headerIsSound(file.read(100))) {
+        file.close();
+        qWarning() << "The history" << m_filePath << "is not an SQLite file of a known format";
+        return replaceDamaged(salvage(false));
+    }
+    file.close();
     if (!QFileInfo::exists(m_filePath)) {
-        if (!storeEverything(initial))
+        if (!create(initial)) {
             qWarning() << "Could not create the history" << m_filePath << ":" << m_lastError;
-        return initial;
+            return std::nullopt;
+        }
+        // Another process may have created it first.
+        if (!connect(Mode::Write))
+            return std::nullopt;
+    } else if (!connect(Mode::Write)) {
+        qWarning() << "Could not open the history" << m_filePath << "for writing:" << m_lastError;
     }
 
+    // The structure first: nothing of a file that is not ours is read.
+    const auto checkAndLoad = [this] {
+        Loaded checked = checkStructure();
+        if (checked.failure != Failure::None)
+            return checked;
+        Loaded loaded = load(false);
+        loaded.version = checked.version;
+        return loaded;
+    };
     Loaded loaded;
-    if (connect(false))
-        loaded = load(false);
-    else
-        loaded.failure = Failure::Access;
-    if (loaded.failure == Failure::Access && !isLock(loaded.errorCode)) {
-        qWarning() << "Could not open the history" << m_filePath << "for writing:" << loaded.error;
-        if (connect(true))
-            loaded = load(false);
-        m_writable = false;
+    if (isOpen())
+        loaded = checkAndLoad();
+    const bool locked = loaded.errorCode == SQLITE_BUSY || loaded.errorCode == SQLITE_LOCKED;
+    if ((!isOpen() || loaded.failure == Failure::Access) && !locked) {
+        // Read-only, with the WAL: nothing committed is left out.
+        qWarning() << "Could not open the history" << m_filePath << "for writing:" << loaded.error
+                   << "; reading it as it is";
+        if (connect(Mode::ReadOnly))
+            loaded = checkAndLoad();
+        // SQLite reads a WAL file only where it may make its index beside it.
+        if ((!isOpen() || loaded.failure == Failure::Access)
+            && QFileInfo(m_filePath + QStringLiteral("-wal")).size() == 0 && connect(Mode::WithoutWal))
+            loaded = checkAndLoad();
     }
-    if (loaded.failure == Failure::Access) {
-        qWarning() << "Could not read the history" << m_filePath << ":" << loaded.error
-                   << "; it is left as it is, and changes are not saved in this run";
+    if (!isOpen() || loaded.failure == Failure::Access) {
+        qWarning() << "Could not read the history" << m_filePath << ":"
+                   << (loaded.error.isEmpty() ? m_lastError : loaded.error)
+                   << "; it is left as it is, and changes wait in memory";
+        m_lastError = loaded.error.isEmpty() ? m_lastError : loaded.error;
         disconnect();
-        m_mayWrite = false;
         return std::nullopt;
     }
     if (!loaded.whole)
-        return replaceDamaged(salvage());
+        return replaceDamaged(salvage(loaded.schemaIsOurs));
 
     if (m_writable) {
-        QSqlQuery journal(database());
-        if (journal.exec(QStringLiteral("PRAGMA journal_mode")) && journal.next()
-            && journal.value(0).toString() != u"wal")
-            journal.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        {
+            QSqlQuery journal(database());
+            if (journal.exec(QStringLiteral("PRAGMA journal_mode")) && journal.next()
+                && journal.value(0).toString() != u"wal")
+                journal.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        }
+        if (loaded.version != schemaVersion && !migrate())
+            qWarning() << "Could not index the history:" << m_lastError;
     }
     return loaded.contents;
 }
 
 std::optional<HistoryDatabase::Contents> HistoryDatabase::readCalculations()
 {
+    if (!isOpen())
+        return std::nullopt;
     const Loaded loaded = load(true);
     if (loaded.failure == Failure::Access) {
         qWarning() << "Could not read the history" << m_filePath << ":" << loaded.error
-                   << "; it is left as it is, and changes are not saved in this run";
-        m_mayWrite = false;
+                   << "; it is left as it is";
+        m_lastError = loaded.error;
         return std::nullopt;
     }
     if (!loaded.whole)
-        return replaceDamaged(salvage());
+        return replaceDamaged(salvage(true));
     return loaded.contents;
 }
 
@@ -507,38 +636,159 @@ bool HistoryDatabase::containsCalculation(const QString &latexString)
     return query.exec() && query.next();
 }
 
-HistoryDatabase::Contents HistoryDatabase::salvage()
+bool HistoryDatabase::changedElsewhere()
 {
-    const Loaded plain = load(true);
-    // SQLite refuses a file shorter than its header says, unless told to read
-    // what is there; this connection only reads.
-    QSqlQuery(database()).exec(QStringLiteral("PRAGMA writable_schema = ON"));
-    const Loaded lenient = load(true);
-    return lenient.contents.calculations.size() > plain.contents.calculations.size()
-        ? lenient.contents
-        : plain.contents;
+    if (!isOpen())
+        return false;
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return false;
+    const qint64 version = query.value(0).toLongLong();
+    const bool changed = m_dataVersion >= 0 && version != m_dataVersion;
+    m_dataVersion = version;
+    return changed;
+}
+
+HistoryDatabase::Contents HistoryDatabase::salvage(bool schemaIsOurs)
+{
+    Contents salvaged;
+    if (schemaIsOurs && isOpen()) {
+        const Loaded plain = load(true);
+        // SQLite refuses a file shorter than its header says, unless told to
+        // read what is there; this connection only reads.
+        QSqlQuery(database()).exec(QStringLiteral("PRAGMA writable_schema = ON"));
+        const Loaded lenient = load(true);
+        salvaged = lenient.contents.calculations.size() > plain.contents.calculations.size()
+            ? lenient.contents
+            : plain.contents;
+    }
+    // Closed before its bytes are read (which would drop SQLite's locks),
+    // leaving the file as it is.
+    if (isOpen())
+        sqlite3_db_config(m_handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    disconnect();
+    // Rows that damaged pages above them hide from SQLite, or that a
+    // schema we did not write stands before, still sit on their own pages.
+    QSet<qint64> found(salvaged.positions.cbegin(), salvaged.positions.cend());
+    Contents scanned;
+    RecordReader reader;
+    for (const HistoryPageScan::Row &row : scanPages()) {
+        if (row.values.size() != 5 || found.contains(row.rowid)
+            || !(row.values.at(0).isNull() || row.values.at(0) == QVariant(row.rowid)))
+            continue;
+        if (const auto calculation
+            = reader.read(row.values.at(1), row.values.at(2), row.values.at(3), row.values.at(4))) {
+            found.insert(row.rowid);
+            scanned.positions.append(row.rowid);
+            scanned.calculations.append(*calculation);
+        }
+    }
+    if (!scanned.positions.isEmpty()) {
+        qWarning() << "Found" << scanned.positions.size() << "more records on the file's pages";
+        salvaged.positions += scanned.positions;
+        salvaged.calculations += scanned.calculations;
+        sortNewestFirst(salvaged);
+    }
+    salvaged.recordsRead = true;
+    return salvaged;
+}
+
+QList<HistoryPageScan::Row> HistoryDatabase::scanPages() const
+{
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.read(maxScannedBytes) : QByteArray();
+    };
+    return HistoryPageScan::tableRows(
+        bytesOf(m_filePath), bytesOf(m_filePath + QStringLiteral("-wal")), maxValueLength);
+}
+
+QString HistoryDatabase::copyAside(const QString &reason)
+{
+    if (!QFileInfo::exists(m_filePath))
+        return {};
+    // Copying opens and closes the file, which would drop SQLite's locks.
+    const bool wasOpen = isOpen();
+    const Mode mode = m_mode;
+    disconnect();
+    const QString copy = SetAside::copy(m_filePath, reason, {QStringLiteral("-wal")});
+    if (wasOpen)
+        connect(mode);
+    return copy;
 }
 
 HistoryDatabase::Contents HistoryDatabase::replaceDamaged(const Contents &salvaged)
 {
     qWarning() << "The history" << m_filePath << "could not be read whole;"
                << salvaged.calculations.size() << "records could be read";
-    // Before anything is written to it, not even a checkpoint on closing.
-    const QString copy = SetAside::copy(m_filePath, QStringLiteral("damaged"), {QStringLiteral("-wal")});
+    // Before anything is written to it (salvage closed it without a checkpoint).
     disconnect();
+    const QString copy = copyAside(QStringLiteral("damaged"));
     if (copy.isEmpty()) {
         qWarning() << "Could not copy the damaged history aside; it is left as it is, and "
-                      "changes are not saved in this run";
-        m_mayWrite = false;
+                      "changes wait in memory";
         StorageProblems::shared().reportDamagedFile(m_filePath);
         return salvaged;
     }
     StorageProblems::shared().reportDamagedFile(copy);
-    if (storeEverything(salvaged))
+    // Copied aside with the file, and it would be replayed into the new one.
+    QFile::remove(m_filePath + QStringLiteral("-wal"));
+    QFile::remove(m_filePath + QStringLiteral("-shm"));
+    if (create(salvaged) && connect(Mode::Write))
         qWarning() << "Replaced it with the readable records; the damaged file is copied to" << copy;
     else
         qWarning() << "Could not replace the damaged history:" << m_lastError;
     return salvaged;
+}
+
+// Builds the file beside its place and puts it there in one step: over a
+// damaged file that is copied aside, never over one another process made.
+bool HistoryDatabase::create(const Contents &contents)
+{
+    const bool replacing = QFileInfo::exists(m_filePath);
+    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath())) {
+        m_lastError = QStringLiteral("could not make the folder");
+        return false;
+    }
+    if (!replacing && QFileInfo::exists(m_filePath + QStringLiteral("-wal"))) {
+        // A WAL without its file would be replayed into the new one.
+        SetAside::rename(m_filePath + QStringLiteral("-wal"), QStringLiteral("orphaned"));
+    }
+    const QString building
+        = m_filePath + QStringLiteral(".new-%1-%2").arg(getpid()).arg(quintptr(this));
+    for (const QString suffix : {u""_qs, u"-journal"_qs, u"-wal"_qs, u"-shm"_qs})
+        QFile::remove(building + suffix);
+    m_lastError.clear();
+    const QString connection = m_connectionName + QStringLiteral("-new");
+    bool built = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(building);
+        QSqlQuery query(db);
+        built = db.open() && query.exec(QStringLiteral("BEGIN")) && query.exec(createCalculations)
+            && query.exec(createSingleCalculations) && query.exec(createCalculationsByLatex)
+            && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion))
+            && insertAll(db, contents) && query.exec(QStringLiteral("COMMIT"))
+            && query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next()
+            && query.value(0).toString() == u"wal";
+        if (!built && m_lastError.isEmpty())
+            m_lastError = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    const QByteArray from = QFile::encodeName(building);
+    const QByteArray to = QFile::encodeName(m_filePath);
+    bool placed = false;
+    if (built) {
+        placed = replacing ? ::rename(from.constData(), to.constData()) == 0
+                           : ::link(from.constData(), to.constData()) == 0;
+        if (!placed && !replacing && errno == EEXIST)
+            placed = true; // another process made it first: that one is used
+        else if (!placed)
+            m_lastError = QString::fromLocal8Bit(strerror(errno));
+    }
+    QFile::remove(building);
+    return placed;
 }
 
 bool HistoryDatabase::exec(QSqlQuery &query)
@@ -546,26 +796,39 @@ bool HistoryDatabase::exec(QSqlQuery &query)
     if (query.exec())
         return true;
     m_lastError = query.lastError().text();
+    m_lastErrorCode = codeOf(query.lastError());
     return false;
+}
+
+bool HistoryDatabase::lastFailureMayPass() const
+{
+    return failureOfCode(m_lastErrorCode) == Failure::Access;
 }
 
 bool HistoryDatabase::transaction(const std::function<bool()> &work)
 {
+    m_lastErrorCode = SQLITE_OK;
     if (!m_writable) {
         m_lastError = QStringLiteral("the history file is not open for writing");
+        m_lastErrorCode = SQLITE_READONLY;
         return false;
     }
-    if (!exec(m_statements->begin))
+    QSqlQuery begin(database());
+    if (!begin.prepare(QStringLiteral("BEGIN IMMEDIATE")) || !exec(begin))
         return false;
-    if (work() && exec(m_statements->commit))
-        return true;
-    m_statements->rollback.exec();
+    if (work()) {
+        QSqlQuery commit(database());
+        if (commit.prepare(QStringLiteral("COMMIT")) && exec(commit))
+            return true;
+    }
+    // A transaction left open would make every later change fail.
+    QSqlQuery(database()).exec(QStringLiteral("ROLLBACK"));
     return false;
 }
 
-bool HistoryDatabase::insertAll(const Contents &contents)
+bool HistoryDatabase::insertAll(const QSqlDatabase &database, const Contents &contents)
 {
-    QSqlQuery insert(database());
+    QSqlQuery insert(database);
     insert.prepare(insertCalculation);
     for (qsizetype i = 0; i < contents.calculations.size(); ++i) {
         insert.bindValue(0, contents.positions.at(i));
@@ -573,7 +836,7 @@ bool HistoryDatabase::insertAll(const Contents &contents)
         if (!exec(insert))
             return false;
     }
-    QSqlQuery single(database());
+    QSqlQuery single(database);
     single.prepare(storeSingleCalculation);
     for (const auto &[name, calculation] :
         {std::pair{currentCalculationName, &contents.currentCalculation},
@@ -587,37 +850,164 @@ bool HistoryDatabase::insertAll(const Contents &contents)
     return true;
 }
 
-bool HistoryDatabase::addCalculation(
-    qint64 position, const Calculation &calculation, std::optional<qint64> replacedPosition)
+// Inside a transaction: above every stored record.
+std::optional<qint64> HistoryDatabase::nextPosition()
 {
-    return transaction([&] {
-        if (replacedPosition) {
-            m_statements->remove.bindValue(0, *replacedPosition);
-            if (!exec(m_statements->remove))
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT max(position) FROM Calculations")) || !exec(query)
+        || !query.next())
+        return std::nullopt;
+    if (query.isNull(0))
+        return 1;
+    const qint64 top = query.value(0).toLongLong();
+    query.finish();
+    if (top < largestPosition)
+        return top + 1;
+    if (!renumber())
+        return std::nullopt;
+    return nextPosition();
+}
+
+// Inside a transaction: the rows numbered 1, 2, ... in their order.
+bool HistoryDatabase::renumber()
+{
+    qInfo() << "Numbering the history's records anew";
+    QSqlQuery query(database());
+    const auto run = [&](const QString &sql) { return query.prepare(sql) && exec(query); };
+    return run(QStringLiteral("DROP TABLE IF EXISTS temp.Renumbered"))
+        && run(QStringLiteral("CREATE TEMP TABLE Renumbered AS SELECT row_number() OVER (ORDER BY "
+                              "position) AS position, _latexString, inputParameters, solutionSteps, "
+                              "setupParameter FROM Calculations"))
+        && run(QStringLiteral("DELETE FROM Calculations"))
+        && run(QStringLiteral("INSERT INTO Calculations(position, _latexString, inputParameters, "
+                              "solutionSteps, setupParameter) SELECT position, _latexString, "
+                              "inputParameters, solutionSteps, setupParameter FROM temp.Renumbered"))
+        && run(QStringLiteral("DROP TABLE temp.Renumbered"));
+}
+
+HistoryDatabase::Added HistoryDatabase::addCalculation(
+    const Calculation &calculation, bool replaceExisting)
+{
+    Added added;
+    added.stored = transaction([&] {
+        QSqlQuery existing(database());
+        existing.setForwardOnly(true);
+        // Through the index: an ORDER BY would make SQLite walk the table instead.
+        existing.prepare(
+            QStringLiteral("SELECT max(position) FROM Calculations WHERE _latexString = ?"));
+        const QString &latex = calculation.latexString();
+        existing.addBindValue(latex.isNull() ? QStringLiteral("") : latex);
+        if (!exec(existing))
+            return false;
+        if (existing.next() && !existing.isNull(0)) {
+            const qint64 found = existing.value(0).toLongLong();
+            existing.finish();
+            if (!replaceExisting) {
+                added.position = found;
+                return true;
+            }
+            QSqlQuery remove(database());
+            remove.prepare(QStringLiteral("DELETE FROM Calculations WHERE position = ?"));
+            remove.addBindValue(found);
+            if (!exec(remove))
                 return false;
         }
-        m_statements->insert.bindValue(0, position);
-        bindRecord(m_statements->insert, 1, calculation);
-        return exec(m_statements->insert);
+        existing.finish();
+        const auto position = nextPosition();
+        if (!position)
+            return false;
+        QSqlQuery insert(database());
+        insert.prepare(insertCalculation);
+        insert.bindValue(0, *position);
+        bindRecord(insert, 1, calculation);
+        if (!exec(insert))
+            return false;
+        added.inserted = true;
+        added.position = *position;
+        return true;
     });
+    return added;
 }
 
 bool HistoryDatabase::removeCalculation(qint64 position)
 {
     return transaction([&] {
-        m_statements->remove.bindValue(0, position);
-        return exec(m_statements->remove);
+        QSqlQuery remove(database());
+        remove.prepare(QStringLiteral("DELETE FROM Calculations WHERE position = ?"));
+        remove.addBindValue(position);
+        return exec(remove);
     });
 }
 
-bool HistoryDatabase::rewriteCalculations(const QList<std::pair<qint64, Calculation>> &rows)
+std::optional<QList<std::pair<qint64, Calculation>>> HistoryDatabase::rowsBetween(qint64 a, qint64 b)
+{
+    QSqlQuery rows(database());
+    rows.setForwardOnly(true);
+    rows.prepare(
+        selectCalculations + QStringLiteral("WHERE position BETWEEN ? AND ? ORDER BY position DESC"));
+    rows.addBindValue(std::min(a, b));
+    rows.addBindValue(std::max(a, b));
+    if (!exec(rows))
+        return std::nullopt;
+    RecordReader reader;
+    QList<std::pair<qint64, Calculation>> read;
+    while (rows.next()) {
+        // A record that does not read whole is moved as it was read.
+        if (const auto calculation = reader.read(rows, 1))
+            read.append({rows.value(0).toLongLong(), *calculation});
+    }
+    if (rows.lastError().isValid()) {
+        m_lastError = rows.lastError().text();
+        m_lastErrorCode = codeOf(rows.lastError());
+        return std::nullopt;
+    }
+    return read;
+}
+
+bool HistoryDatabase::updateRow(qint64 position, const Calculation &calculation)
+{
+    QSqlQuery update(database());
+    update.prepare(QStringLiteral("UPDATE Calculations SET _latexString = ?, inputParameters = ?, "
+                                  "solutionSteps = ?, setupParameter = ? WHERE position = ?"));
+    bindRecord(update, 0, calculation);
+    update.bindValue(4, position);
+    return exec(update);
+}
+
+bool HistoryDatabase::swapCalculations(qint64 position, qint64 otherPosition)
 {
     return transaction([&] {
-        for (const auto &[position, calculation] : rows) {
-            QSqlQuery &update = m_statements->update;
-            bindRecord(update, 0, calculation);
-            update.bindValue(4, position);
-            if (!exec(update))
+        const auto one = rowsBetween(position, position);
+        const auto other = rowsBetween(otherPosition, otherPosition);
+        if (!one || !other)
+            return false;
+        if (one->isEmpty() || other->isEmpty() || position == otherPosition)
+            return true; // gone meanwhile, or nothing to exchange
+        return updateRow(position, other->first().second)
+            && updateRow(otherPosition, one->first().second);
+    });
+}
+
+bool HistoryDatabase::moveCalculation(qint64 from, qint64 to)
+{
+    return transaction([&] {
+        const auto rows = rowsBetween(from, to);
+        if (!rows)
+            return false;
+        QList<qint64> positions;
+        QList<Calculation> calculations;
+        for (const auto &[position, calculation] : *rows) {
+            positions.append(position);
+            calculations.append(calculation);
+        }
+        const qsizetype fromIndex = positions.indexOf(from);
+        const qsizetype toIndex = positions.indexOf(to);
+        if (fromIndex < 0 || toIndex < 0 || fromIndex == toIndex)
+            return true; // gone meanwhile, or nothing to move
+        calculations.move(fromIndex, toIndex);
+        for (qsizetype k = std::min(fromIndex, toIndex); k <= std::max(fromIndex, toIndex); ++k) {
+            if (!updateRow(positions.at(k), calculations.at(k)))
                 return false;
         }
         return true;
@@ -626,7 +1016,10 @@ bool HistoryDatabase::rewriteCalculations(const QList<std::pair<qint64, Calculat
 
 bool HistoryDatabase::removeAllCalculations()
 {
-    return transaction([&] { return exec(m_statements->removeAll); });
+    return transaction([&] {
+        QSqlQuery remove(database());
+        return remove.prepare(QStringLiteral("DELETE FROM Calculations")) && exec(remove);
+    });
 }
 
 bool HistoryDatabase::storeSingle(Single which, const std::optional<Calculation> &calculation)
@@ -634,69 +1027,14 @@ bool HistoryDatabase::storeSingle(Single which, const std::optional<Calculation>
     const QString &name = which == Single::CurrentCalculation ? currentCalculationName
                                                               : currentSelectedCalculationName;
     return transaction([&] {
+        QSqlQuery query(database());
         if (!calculation) {
-            m_statements->removeSingle.bindValue(0, name);
-            return exec(m_statements->removeSingle);
+            query.prepare(QStringLiteral("DELETE FROM SingleCalculations WHERE name = ?"));
+            query.addBindValue(name);
+            return exec(query);
         }
-        bindSingle(m_statements->storeSingle, name, *calculation);
-        return exec(m_statements->storeSingle);
+        query.prepare(storeSingleCalculation);
+        bindSingle(query, name, *calculation);
+        return exec(query);
     });
-}
-
-bool HistoryDatabase::storeEverything(const Contents &contents)
-{
-    if (!m_mayWrite) {
-        m_lastError = QStringLiteral("the stored history could not be read, so it is left as it is");
-        return false;
-    }
-    if (m_writable) {
-        return transaction([&] {
-            QSqlQuery clear(database());
-            return clear.exec(QStringLiteral("DELETE FROM Calculations"))
-                && clear.exec(QStringLiteral("DELETE FROM SingleCalculations"))
-                && insertAll(contents);
-        });
-    }
-
-    // No connection that may write: build a new file beside it and put it
-    // in its place in one step.
-    disconnect();
-    m_lastError.clear();
-    const QString building = m_filePath + QStringLiteral(".new");
-    for (const QString suffix : {u""_qs, u"-journal"_qs, u"-wal"_qs, u"-shm"_qs})
-        QFile::remove(building + suffix);
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath())) {
-        m_lastError = QStringLiteral("could not make the folder");
-        return false;
-    }
-    bool built = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(building);
-        QSqlQuery query(db);
-        built = db.open() && query.exec(QStringLiteral("BEGIN")) && query.exec(createCalculations)
-            && query.exec(createSingleCalculations)
-            && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion))
-            && insertAll(contents) && query.exec(QStringLiteral("COMMIT"))
-            && query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next()
-            && query.value(0).toString() == u"wal";
-        if (!built && m_lastError.isEmpty())
-            m_lastError = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
-    }
-    disconnect();
-    std::error_code error;
-    if (built) {
-        // A WAL left by the file being replaced would be replayed into the new one.
-        QFile::remove(m_filePath + QStringLiteral("-wal"));
-        QFile::remove(m_filePath + QStringLiteral("-shm"));
-        std::filesystem::rename(QFile::encodeName(building).toStdString(),
-            QFile::encodeName(m_filePath).toStdString(), error);
-        if (error)
-            m_lastError = QString::fromStdString(error.message());
-    }
-    if (!built || error) {
-        QFile::remove(building);
-        return false;
-    }
-    return connect(false);
 }

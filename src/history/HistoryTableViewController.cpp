@@ -27,6 +27,8 @@ QString key(const char *literal)
 HistoryTableViewController::HistoryTableViewController(QObject *parent)
     : QAbstractListModel(parent)
 {
+    // What another process changed shows when the screen opens.
+    store().refresh();
     // Changes made elsewhere reach the table as a reload.
     connect(&store(), &CalcManager::calculationsChanged, this, [this] {
         if (m_changingStore)

@@ -78,6 +78,10 @@ namespace {
 // A few keys take a few hundred bytes; a larger file is read this far.
 constexpr qint64 maxFileSize = 1024 * 1024;
 
+// What the values carried over from an earlier version may take of the
+// file, so that it stays within what the reader reads.
+constexpr qint64 maxCarriedOverSize = maxFileSize / 4;
+
 // An earlier version's value as this store keeps it; lists, dictionaries and
 // other types have no plain text form and were never stored by these keys.
 std::optional<QVariant> carriedOver(const QVariant &value)
@@ -86,7 +90,10 @@ std::optional<QVariant> carriedOver(const QVariant &value)
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::LongLong:
+        return value;
     case QMetaType::QString:
+        if (value.toString().size() > maxCarriedOverSize)
+            return std::nullopt;
         return value;
     case QMetaType::QDateTime:
         return PreferenceValue::write(value.toDateTime());
@@ -125,6 +132,7 @@ bool PreferencesStore::setAsideDamage()
         return true;
 
     qWarning() << "The preferences file" << m_fileName << "could not be read whole";
+    m_salvaged = true;
     const QString copy = SetAside::copy(m_fileName, QStringLiteral("damaged"));
     QSaveFile repaired(m_fileName);
     if (!copy.isEmpty() && repaired.open(QIODevice::WriteOnly)
@@ -158,14 +166,19 @@ void PreferencesStore::moveLegacyValues()
         return;
     const QVariantMap values = legacy.preferenceValues();
     const bool moved = write([&values](QSettings &settings) {
+        qint64 carried = 0;
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             // A value written since (this file is newer) stays.
             if (settings.contains(it.key()))
                 continue;
-            if (const auto value = carriedOver(it.value()))
+            const auto value = carriedOver(it.value());
+            const qint64 size = value ? it.key().size() + value->toString().size() : 0;
+            if (value && carried + size <= maxCarriedOverSize) {
                 settings.setValue(it.key(), *value);
-            else
+                carried += size;
+            } else {
                 qWarning() << "The earlier preference" << it.key() << "has no place any more";
+            }
         }
     });
     if (moved)

@@ -72,6 +72,9 @@ public:
     static PreferencesStore &standard();
 
     const QString &fileName() const { return m_fileName; }
+    // The file was found damaged at start-up: its values are what could be
+    // read of it, and none of them is reason to throw data away.
+    bool wasSalvaged() const { return m_salvaged; }
 
     template <typename T>
     T value(const PreferenceKey<T> &key) const
@@ -129,4 +132,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_scratch;
     std::unique_ptr<QSettings> m_settings;
     bool m_lastWriteFailed = false;
+    bool m_salvaged = false;
 };

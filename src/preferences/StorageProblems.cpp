@@ -22,3 +22,9 @@ void StorageProblems::reportWrite(Store store, bool succeeded)
     if (!(m_failingStores.fetch_or(bit) & bit))
         emit saveFailed();
 }
+
+void StorageProblems::reportHistoryReset(const QString &keptAt)
+{
+    m_resetHistories.append(keptAt);
+    emit historyResetReported(keptAt);
+}

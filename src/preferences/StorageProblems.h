@@ -25,6 +25,10 @@ public:
     void reportDamagedFile(const QString &keptAt);
     const QStringList &damagedFiles() const { return m_damagedFiles; }
 
+    // The history of an earlier version was emptied; the old one is kept at `keptAt`.
+    void reportHistoryReset(const QString &keptAt);
+    const QStringList &resetHistories() const { return m_resetHistories; }
+
     // The outcome of every write of stored data.
     void reportWrite(Store store, bool succeeded);
     // Some store's last write failed.
@@ -32,6 +36,7 @@ public:
 
 signals:
     void damagedFileReported(const QString &keptAt);
+    void historyResetReported(const QString &keptAt);
     // A store failed to save after its previous write had worked (or on its
     // first write): once per run of failures, not on every failed write.
     void saveFailed();
@@ -40,6 +45,7 @@ private:
     StorageProblems() = default;
 
     QStringList m_damagedFiles;
+    QStringList m_resetHistories;
     // Stores may write from any thread.
     std::atomic<int> m_failingStores = 0;
 };

@@ -5,7 +5,10 @@
 //   limit BYTES            no file may grow beyond BYTES from here on (0: no limit)
 //   launch                 the launch preparation
 //   add LATEX PARTTEXT     a calculated problem (replacing an equal one)
-//   remove I | swap I J | clear
+//   remove I | swap I J | move I J | clear
+//   addmany PREFIX N       N problems "PREFIX.1" ... "PREFIX.N", one change each
+//   settle                 waits (up to 60 s) until no change waits to be stored
+//   crash                  ends at once, closing nothing (the WAL stays)
 //   select I | unselect    the record picked in the history
 //   current TEXT | nocurrent   the calculate screen's snapshot
 //   dump                   prints the state in memory as one line of JSON
@@ -20,11 +23,13 @@
 #include "../preferences/StoreLocation.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <sys/prctl.h>
@@ -57,7 +62,9 @@ void dump(const QJsonArray &saved)
                 ? QJsonValue(double(store.value(PreferenceKeys::lastHistoryDataBaseVersion)))
                 : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("damagedFiles"), QJsonArray::fromStringList(problems.damagedFiles())},
+        {QStringLiteral("resetHistories"), QJsonArray::fromStringList(problems.resetHistories())},
         {QStringLiteral("failingToSave"), problems.isFailingToSave()},
+        {QStringLiteral("pending"), manager.hasPendingChanges()},
         {QStringLiteral("saved"), saved},
     };
     std::puts(QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
@@ -120,6 +127,23 @@ int main(int argc, char *argv[])
         } else if (command == u"swap") {
             const qsizetype i = next().toLongLong();
             saved.append(manager.swapCalculations(i, next().toLongLong()));
+        } else if (command == u"move") {
+            const qsizetype i = next().toLongLong();
+            saved.append(manager.moveCalculation(i, next().toLongLong()));
+        } else if (command == u"addmany") {
+            const QString prefix = next();
+            const qint64 count = next().toLongLong();
+            for (qint64 k = 1; k <= count; ++k) {
+                const QString latex = prefix + u'.' + QString::number(k);
+                saved.append(manager.addCalculation(HistoryWriter::problem(latex, latex), true));
+            }
+        } else if (command == u"settle") {
+            QDeadlineTimer deadline(60000);
+            while (manager.hasPendingChanges() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        } else if (command == u"crash") {
+            std::fflush(stdout);
+            std::_Exit(0);
         } else if (command == u"clear") {
             saved.append(manager.removeAllCalculations());
         } else if (command == u"select") {

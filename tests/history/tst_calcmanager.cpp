@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -91,6 +93,7 @@ private slots:
     void moveShiftsTheRecordsBetween();
     void removeAndRemoveAll();
     void changesAreSignalled();
+    void failedChangeLeavesLaterChangesWorking();
 
     // Across restarts: each step in a fresh process.
     void restartRestoresHistoryAndCurrentRecords();
@@ -103,6 +106,7 @@ private slots:
     void damagedHistoryListLoadsItsRecords();
     void earlierFileMovesOnceAndIsKept();
     void damagedEarlierFileKeepsWhatReads();
+    void largeEarlierValueStaysBehind();
 
 private:
     QTemporaryDir m_ownStore;
@@ -166,14 +170,22 @@ void TestCalcManager::swapExchangesTwoRecords()
     CalcManager &manager = CalcManager::shared();
     for (const QString latex : {u"d"_qs, u"c"_qs, u"b"_qs, u"a"_qs})
         manager.addCalculation(problem(latex, latex), true);
-    manager.swapCalculations(i, j);
+    QVERIFY(manager.swapCalculations(i, j));
     QCOMPARE(latexStrings(manager.calculations()), order);
-    QCOMPARE(runHistoryProcess(m_ownStore.path(), {u"dump"_qs})
-                 .value(u"calculations"_qs)
-                 .toArray()
-                 .at(3)
-                 .toObject(),
-        stored(order.at(3), order.at(3)));
+    // The two rows swapped hold each other's records, every field of them.
+    const QJsonArray storedRows
+        = runHistoryProcess(m_ownStore.path(), {u"dump"_qs}).value(u"calculations"_qs).toArray();
+    QCOMPARE(storedRows.size(), order.size());
+    QCOMPARE(storedRows.at(i).toObject(), stored(order.at(i), order.at(i)));
+    QCOMPARE(storedRows.at(j).toObject(), stored(order.at(j), order.at(j)));
+
+    // Finding a problem again finds the record where the swap put it.
+    manager.addCalculation(problem(order.at(j), u"again"_qs), true);
+    QStringList expected = order;
+    expected.move(j, 0);
+    QCOMPARE(latexStrings(manager.calculations()), expected);
+    QCOMPARE(manager.calculations().first().inputParameters().value(partLabel), u"again"_qs);
+    QCOMPARE(manager.calculations().size(), 4);
 }
 
 void TestCalcManager::moveShiftsTheRecordsBetween_data()
@@ -241,6 +253,23 @@ void TestCalcManager::changesAreSignalled()
     QCOMPARE(changed.size(), 4);
 }
 
+void TestCalcManager::failedChangeLeavesLaterChangesWorking()
+{
+    CalcManager &manager = CalcManager::shared();
+    manager.addCalculation(problem(u"before"_qs, u"1"_qs), true);
+    // Beyond the length the store takes: the statement fails inside its transaction.
+    QVERIFY(!manager.addCalculation(problem(QString(2 * 1024 * 1024, u'x'), u"1"_qs), true));
+    QCOMPARE(latexStrings(manager.calculations()), QStringList{u"before"_qs});
+    QVERIFY(!manager.hasPendingChanges());
+
+    QVERIFY(manager.addCalculation(problem(u"after"_qs, u"2"_qs), true));
+    QVERIFY(manager.setCurrentCalculation(problem(u"current"_qs, u"3"_qs)));
+    const QJsonObject restarted = runHistoryProcess(m_ownStore.path(), {u"dump"_qs});
+    QCOMPARE(restarted.value(u"calculations"_qs).toArray(),
+        (QJsonArray{stored(u"after"_qs, u"2"_qs), stored(u"before"_qs, u"1"_qs)}));
+    QCOMPARE(restarted.value(u"current"_qs).toObject(), stored(u"current"_qs, u"3"_qs));
+}
+
 void TestCalcManager::restartRestoresHistoryAndCurrentRecords()
 {
     QTemporaryDir store;
@@ -290,18 +319,25 @@ void TestCalcManager::exampleReturnsAfterDeletionButNeverDuplicates()
 void TestCalcManager::versionCheckAtLaunch_data()
 {
     QTest::addColumn<QVariant>("version");
+    QTest::addColumn<QByteArray>("preferences");
     QTest::addColumn<bool>("wiped");
     QTest::addColumn<QJsonValue>("storedVersion");
 
-    QTest::newRow("older wipes") << QVariant(qint64(-1)) << true << QJsonValue(0);
-    QTest::newRow("absent keeps") << QVariant() << false << QJsonValue();
-    QTest::newRow("current keeps") << QVariant(qint64(0)) << false << QJsonValue(0);
-    QTest::newRow("newer keeps") << QVariant(qint64(3)) << false << QJsonValue(3);
+    QTest::newRow("older wipes, keeping a copy")
+        << QVariant(qint64(-1)) << QByteArray() << true << QJsonValue(0);
+    QTest::newRow("absent keeps") << QVariant() << QByteArray() << false << QJsonValue();
+    QTest::newRow("current keeps") << QVariant(qint64(0)) << QByteArray() << false << QJsonValue(0);
+    QTest::newRow("newer keeps") << QVariant(qint64(3)) << QByteArray() << false << QJsonValue(3);
+    // A damaged section header leaves its keys in the general section.
+    QTest::newRow("older from damaged preferences keeps")
+        << QVariant() << QByteArray("[Other\xff]\nlastHistoryDataBaseVersion=-1\n") << false
+        << QJsonValue(0);
 }
 
 void TestCalcManager::versionCheckAtLaunch()
 {
     QFETCH(QVariant, version);
+    QFETCH(QByteArray, preferences);
     QFETCH(bool, wiped);
     QFETCH(QJsonValue, storedVersion);
 
@@ -312,13 +348,36 @@ void TestCalcManager::versionCheckAtLaunch()
     if (version.isValid())
         raw.insert(u"lastHistoryDataBaseVersion"_qs, version);
     storeEarlier(store.path(), raw);
+    if (!preferences.isEmpty()) {
+        QFile file(storeFileIn(store.path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(preferences);
+    }
 
     const QJsonObject launched = runHistoryProcess(store.path(), {u"launch"_qs, u"dump"_qs});
-    const QJsonArray expected = wiped
-        ? QJsonArray{storedExample()}
-        : QJsonArray{storedExample(), stored(u"A"_qs, u"1"_qs), stored(u"B"_qs, u"2"_qs)};
-    QCOMPARE(launched.value(u"calculations"_qs).toArray(), expected);
+    const QJsonArray all{storedExample(), stored(u"A"_qs, u"1"_qs), stored(u"B"_qs, u"2"_qs)};
+    QCOMPARE(launched.value(u"calculations"_qs).toArray(), wiped ? QJsonArray{storedExample()} : all);
     QCOMPARE(launched.value(u"storedVersion"_qs), storedVersion);
+
+    // The emptied history is kept aside, and the user is told where.
+    const QJsonArray copies = launched.value(u"resetHistories"_qs).toArray();
+    QCOMPARE(copies.size(), wiped ? 1 : 0);
+    if (wiped) {
+        QVERIFY(copies.first().toString().startsWith(historyFileIn(store.path()) + u".reset-"_qs));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"copy"_qs);
+            db.setDatabaseName(copies.first().toString());
+            QVERIFY(db.open());
+            QSqlQuery count(db);
+            QVERIFY(count.exec(u"SELECT count(*) FROM Calculations"_qs) && count.next());
+            QCOMPARE(count.value(0).toInt(), 2);
+        }
+        QSqlDatabase::removeDatabase(u"copy"_qs);
+    }
+    // Never again at the next start.
+    const QJsonObject again = runHistoryProcess(store.path(), {u"launch"_qs, u"dump"_qs});
+    QCOMPARE(again.value(u"calculations"_qs).toArray(), wiped ? QJsonArray{storedExample()} : all);
+    QCOMPARE(again.value(u"resetHistories"_qs).toArray(), QJsonArray());
 }
 
 void TestCalcManager::damagedRecordsLoadKeyByKey()
@@ -423,6 +482,20 @@ void TestCalcManager::damagedEarlierFileKeepsWhatReads()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), damaged);
     QCOMPARE(runHistoryProcess(store.path(), {u"dump"_qs}).value(u"damagedFiles"_qs).toArray(), QJsonArray());
+}
+
+void TestCalcManager::largeEarlierValueStaysBehind()
+{
+    QTemporaryDir store;
+    storeEarlier(store.path(),
+        {{u"isDsgvoAccepted"_qs, true}, {u"someOldText"_qs, QString(2 * 1024 * 1024, u'x')}});
+    const QJsonObject first = runHistoryProcess(store.path(), {u"launch"_qs, u"dump"_qs});
+    QCOMPARE(first.value(u"damagedFiles"_qs).toArray(), QJsonArray());
+    // The preferences file stays one that the next start reads whole.
+    QVERIFY(QFileInfo(storeFileIn(store.path())).size() < 1024 * 1024);
+    QCOMPARE(runHistoryProcess(store.path(), {u"dump"_qs}).value(u"damagedFiles"_qs).toArray(), QJsonArray());
+    const QSettings preferences(storeFileIn(store.path()), QSettings::IniFormat);
+    QCOMPARE(preferences.value(u"isDsgvoAccepted"_qs).toString(), u"true"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestCalcManager)

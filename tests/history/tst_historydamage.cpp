@@ -53,7 +53,25 @@ void storeValue(const QString &databaseFile, const QString &column, const QStrin
     QSqlDatabase::removeDatabase(u"tamper"_qs);
 }
 
+// Runs statements on the file the way a hostile file might have been made.
+void runSql(const QString &databaseFile, const QStringList &statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"tamper"_qs);
+        db.setDatabaseName(databaseFile);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString &statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+    }
+    QSqlDatabase::removeDatabase(u"tamper"_qs);
+}
+
 enum class Damage {
+    SchemaFormatNine,
+    PageSizeChanged,
+    RecursiveView,
+    Trigger,
     CutInHalf,
     LastByteCut,
     GarbagePageInside,
@@ -75,6 +93,22 @@ void damage(const QString &file, Damage kind)
         return noise;
     };
     switch (kind) {
+    case Damage::SchemaFormatNine:
+        bytes[47] = 9; // the header's schema format number
+        return writeFile(file, bytes);
+    case Damage::PageSizeChanged:
+        bytes[16] = char(quint8(bytes[16]) * 2); // twice the page size the file has
+        return writeFile(file, bytes);
+    case Damage::RecursiveView:
+        // Reading "Calculations" would never end.
+        return runSql(file, {u"ALTER TABLE Calculations RENAME TO Kept"_qs,
+            u"CREATE VIEW Calculations AS WITH RECURSIVE n(position) AS (SELECT 1 UNION ALL "
+            "SELECT position + 1 FROM n) SELECT position, 'x' AS _latexString, '{}' AS "
+            "inputParameters, '[]' AS solutionSteps, '{}' AS setupParameter FROM n"_qs});
+    case Damage::Trigger:
+        // Any change would empty the history.
+        return runSql(file, {u"CREATE TRIGGER wipe AFTER INSERT ON Calculations BEGIN "
+                              "DELETE FROM Calculations; END"_qs});
     case Damage::CutInHalf:
         return writeFile(file, bytes.first(bytes.size() / 2));
     case Damage::LastByteCut:
@@ -129,9 +163,16 @@ void TestHistoryDamage::damagedFileKeepsWhatReads_data()
     QTest::addColumn<int>("fewestKept");
     QTest::addColumn<int>("mostKept");
 
-    QTest::newRow("cut in half") << Damage::CutInHalf << 1 << storedRecords - 1;
+    // SQLite takes an unknown format for a limit of its own; the rows are intact.
+    QTest::newRow("schema format 9") << Damage::SchemaFormatNine << storedRecords << storedRecords;
+    QTest::newRow("page size changed") << Damage::PageSizeChanged << storedRecords << storedRecords;
+    // Never evaluated: the rows of the real table are read from its pages.
+    QTest::newRow("recursive view") << Damage::RecursiveView << storedRecords << storedRecords;
+    QTest::newRow("trigger") << Damage::Trigger << storedRecords << storedRecords;
+    // The rows on the pages that are left.
+    QTest::newRow("cut in half") << Damage::CutInHalf << storedRecords * 45 / 100 << storedRecords - 1;
     QTest::newRow("last byte cut") << Damage::LastByteCut << 1 << storedRecords;
-    QTest::newRow("garbage page inside") << Damage::GarbagePageInside << 1 << storedRecords - 1;
+    QTest::newRow("garbage page inside") << Damage::GarbagePageInside << 1 << storedRecords;
     QTest::newRow("garbage after the end") << Damage::GarbageAfterTheEnd << storedRecords << storedRecords;
     QTest::newRow("all garbage") << Damage::AllGarbage << 0 << 0;
     QTest::newRow("empty") << Damage::Empty << 0 << 0;
@@ -172,10 +213,13 @@ void TestHistoryDamage::damagedFileKeepsWhatReads()
     QVERIFY2(copy.startsWith(file + u".damaged-"_qs), qPrintable(copy));
     QCOMPARE(fileBytes(copy), damaged);
 
-    // Replaced by a whole file: the next start reads the same and reports nothing.
-    const QJsonObject again = runHistoryProcess(store.path(), {u"dump"_qs});
+    // Replaced by a whole file: the next start reads the same, reports
+    // nothing, and stores changes.
+    const QJsonObject again = runHistoryProcess(
+        store.path(), {u"add"_qs, u"new"_qs, u"1"_qs, u"dump"_qs});
     QCOMPARE(again.value(u"damagedFiles"_qs).toArray(), QJsonArray());
-    QCOMPARE(latexStrings(again), kept);
+    QCOMPARE(again.value(u"saved"_qs).toArray(), QJsonArray{true});
+    QCOMPARE(latexStrings(again), QStringList{u"new"_qs} + kept);
 }
 
 void TestHistoryDamage::fullDiskIsReportedAndLosesNothing()
