@@ -446,12 +446,12 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
     <message>
         <source>historyResetTitle</source>
         <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
-        <translation>Ton historique a été réinitialisé</translation>
+        <translation>Votre historique a été réinitialisé</translation>
     </message>
     <message>
         <source>historyResetMessage</source>
         <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
-        <translation>Cette version commence avec un historique vide. Ton historique précédent est conservé dans ce fichier :</translation>
+        <translation>Cette version commence avec un historique vide. Votre historique précédent est conservé dans ce fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Change sign</source>

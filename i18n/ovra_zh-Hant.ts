@@ -444,6 +444,16 @@ App 只在以下情況連上網路：從我們的伺服器取得設定（教學�
         <translation>你的變更無法儲存到這部裝置。會在你下次變更時一併儲存。</translation>
     </message>
     <message>
+        <source>historyResetTitle</source>
+        <extracomment>Alert title: the history of an earlier version was emptied at start-up and kept in a file</extracomment>
+        <translation>歷史紀錄已重設</translation>
+    </message>
+    <message>
+        <source>historyResetMessage</source>
+        <extracomment>Alert message: the history was emptied for this version; the path of the file that keeps the old one follows it</extracomment>
+        <translation>這個版本從空白的歷史紀錄開始。你先前的歷史紀錄保存在這個檔案中：</translation>
+    </message>
+    <message>
         <source>Change sign</source>
         <extracomment>Accessible name of the keypad&apos;s ± key, which adds or removes the minus sign</extracomment>
         <translation>改變正負號</translation>
