@@ -473,5 +473,10 @@ Geladen wird erst, wenn du zustimmst. Mit dem Schloss-Knopf verdeckst du die Vid
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Verschieben</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Überspringen</translation>
+    </message>
 </context>
 </TS>

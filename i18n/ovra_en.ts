@@ -473,5 +473,10 @@ Nothing is loaded until you accept. The lock button covers the videos again.</tr
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Reorder</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Skip</translation>
+    </message>
 </context>
 </TS>

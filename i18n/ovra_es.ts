@@ -473,5 +473,10 @@ No se carga nada hasta que aceptes. El bot√≥n del candado vuelve a cubrir los v√
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Reordenar</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Omitir</translation>
+    </message>
 </context>
 </TS>

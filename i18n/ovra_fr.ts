@@ -473,5 +473,10 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Réorganiser</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Passer</translation>
+    </message>
 </context>
 </TS>

@@ -473,5 +473,10 @@
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>क्रम बदलें</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>छोड़ें</translation>
+    </message>
 </context>
 </TS>

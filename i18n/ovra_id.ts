@@ -473,5 +473,10 @@ Tidak ada yang dimuat sebelum kamu setuju. Tombol gembok menutup video lagi.</tr
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Ubah urutan</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Lewati</translation>
+    </message>
 </context>
 </TS>

@@ -473,5 +473,10 @@
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>순서 변경</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>건너뛰기</translation>
+    </message>
 </context>
 </TS>

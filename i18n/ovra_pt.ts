@@ -473,5 +473,10 @@ Nada é carregado até você aceitar. O botão de cadeado cobre os vídeos novam
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>Reordenar</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Pular</translation>
+    </message>
 </context>
 </TS>

@@ -473,5 +473,10 @@
         <extracomment>Accessible name of the handle that moves a history row up or down</extracomment>
         <translation>调整顺序</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>跳过</translation>
+    </message>
 </context>
 </TS>

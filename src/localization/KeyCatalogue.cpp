@@ -194,6 +194,8 @@ constexpr const char *keys[] = {
     QT_TRANSLATE_NOOP("Ovra", "Done"),
     //: Accessible name of the handle that moves a history row up or down
     QT_TRANSLATE_NOOP("Ovra", "Reorder"),
+    //: Onboarding: leave the introduction pages before the last one
+    QT_TRANSLATE_NOOP("Ovra", "Skip"),
 };
 
 } // namespace
