@@ -55,7 +55,7 @@ Page {
                 widest = Math.max(widest, contentChildren[i].implicitWidth)
             return widest
         }
-        implicitWidth: widestTab * count + leftPadding + rightPadding
+        implicitWidth: Math.ceil(widestTab) * count + spacing * Math.max(0, count - 1) + leftPadding + rightPadding
         currentIndex: swipe.currentIndex
         // The selection line in the bar's text colour: the accent hardly
         // shows against the bar.

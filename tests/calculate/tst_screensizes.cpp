@@ -150,6 +150,11 @@ void TestScreenSizes::inputPageFitsEverySize()
     QQuickItem *page = app->item(QStringLiteral("calculateViewController"));
     if (SizeClass::vertical(size.height()) == SizeClass::Compact)
         QVERIFY2(sceneRect(page).top() <= 64, qPrintable(describe(QStringLiteral("input page"), sceneRect(page))));
+    // The tab titles show whole, in the tab bar or in the top bar.
+    for (const QString &name : {QStringLiteral("tabButton0"), QStringLiteral("tabButton1")}) {
+        QQuickItem *label = app->item(name)->property("contentItem").value<QQuickItem *>();
+        QVERIFY2(!label->property("truncated").toBool(), qPrintable(name + QStringLiteral(" is cut short")));
+    }
     // A wide calculate key (tablets, phones upright) says what it does beside its check mark.
     QQuickItem *title = AppWindow::itemIn(app->item(QStringLiteral("calculateButton")), QStringLiteral("keyTitle"));
     if (rects[QStringLiteral("calculateButton")].width() >= 200) {
