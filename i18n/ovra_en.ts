@@ -493,5 +493,10 @@ Nothing is loaded until you accept. The lock button covers the videos again.</tr
         <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
         <translation>“%0”</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Skip</translation>
+    </message>
 </context>
 </TS>

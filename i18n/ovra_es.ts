@@ -493,5 +493,10 @@ No se carga nada hasta que aceptes. El botón del candado vuelve a cubrir los v�
         <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
         <translation>«%0»</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Omitir</translation>
+    </message>
 </context>
 </TS>

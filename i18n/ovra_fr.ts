@@ -493,5 +493,10 @@ Rien n’est chargé avant votre accord. Le bouton cadenas masque à nouveau les
         <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
         <translation>«&#xa0;%0&#xa0;»</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Passer</translation>
+    </message>
 </context>
 </TS>

@@ -493,5 +493,10 @@ Tidak ada yang dimuat sebelum Anda setuju. Tombol gembok menutup video lagi.</tr
         <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
         <translation>“%0”</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Lewati</translation>
+    </message>
 </context>
 </TS>

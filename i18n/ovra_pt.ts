@@ -493,5 +493,10 @@ Nada é carregado até você aceitar. O botão de cadeado cobre os vídeos novam
         <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
         <translation>“%0”</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>Pular</translation>
+    </message>
 </context>
 </TS>

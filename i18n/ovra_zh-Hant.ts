@@ -493,5 +493,10 @@ App 只在以下情況連上網路：從我們的伺服器取得設定（教學�
         <extracomment>The application title in the language&apos;s quotation marks, inside onboarding texts; %0 is the title</extracomment>
         <translation>「%0」</translation>
     </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Onboarding: leave the introduction pages before the last one</extracomment>
+        <translation>略過</translation>
+    </message>
 </context>
 </TS>

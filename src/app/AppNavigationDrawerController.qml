@@ -33,6 +33,10 @@ Item {
             leftDrawer.open()
     }
 
+    function openLeftView() {
+        ensureDrawer().open()
+    }
+
     function closeLeftView() {
         if (drawer)
             drawer.close()

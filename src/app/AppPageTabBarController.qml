@@ -4,9 +4,16 @@ import QtQuick.Controls.Material
 import Ovra.Logic as Logic
 import Ovra.Look as Look
 
-// Two pages under a tab bar at the top: input (0) and result (1).
+// Two pages under a tab bar at the top: input (0) and result (1). In a
+// window of compact height (phones sideways) the tabs move into the top bar's
+// middle slot, so that the pages keep the height.
 Page {
     id: root
+
+    // Where the tabs go in a window of compact height; none keeps them here.
+    property Item toolbarSlot: null
+    readonly property bool tabsInToolbar: toolbarSlot !== null && root.Window.height > 0
+                                          && Look.SizeClass.vertical(root.Window.height) === Look.SizeClass.Compact
 
     readonly property Item currentPage: swipe.currentItem
     property alias currentIndex: swipe.currentIndex
@@ -22,15 +29,39 @@ Page {
         color: Look.ColorManager.tabBarBackgroundColor
     }
 
+    function placeTabBar() {
+        if (tabsInToolbar) {
+            header = null
+            tabBar.parent = toolbarSlot
+            tabBar.width = Qt.binding(() => toolbarSlot.width)
+            tabBar.height = Qt.binding(() => toolbarSlot.height)
+        } else {
+            tabBar.parent = root
+            tabBar.height = Qt.binding(() => tabBar.implicitHeight)
+            header = tabBar
+        }
+    }
+    onTabsInToolbarChanged: placeTabBar()
+
     header: TabBar {
         id: tabBar
         objectName: "pageTabBar"
+        // In the top bar, it goes out of sight with the pages.
+        visible: root.visible
+        // Tabs share the width evenly: each as wide as the widest title needs.
+        readonly property real widestTab: {
+            let widest = 0
+            for (let i = 0; i < contentChildren.length; ++i)
+                widest = Math.max(widest, contentChildren[i].implicitWidth)
+            return widest
+        }
+        implicitWidth: Math.ceil(widestTab) * count + spacing * Math.max(0, count - 1) + leftPadding + rightPadding
         currentIndex: swipe.currentIndex
         // The selection line in the bar's text colour: the accent hardly
         // shows against the bar.
         Material.accent: Look.ColorManager.tabIndicatorColor
         background: Rectangle {
-            color: Look.ColorManager.tabBarColor
+            color: root.tabsInToolbar ? "transparent" : Look.ColorManager.tabBarColor
         }
 
         Repeater {
@@ -107,6 +138,7 @@ Page {
     }
 
     Component.onCompleted: {
+        placeTabBar()
         solutionController.viewDidLoad()
         calculatePage.controller.solutionViewController = solutionController
     }

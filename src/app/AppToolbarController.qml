@@ -60,7 +60,27 @@ BasicToolbarController {
         }
     }
 
+    // A swipe in from the left edge opens the side menu, over every page:
+    // the pages' own swipe never sees it. Taps go on to what lies beneath.
+    MouseArea {
+        objectName: "edgeSwipeArea"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: Look.SizeClass.edgeSwipeWidth
+        z: 1
+        propagateComposedEvents: true
+        property real pressX: 0
+        onPressed: (mouse) => pressX = mouse.x
+        onPositionChanged: (mouse) => {
+            if (mouse.x - pressX > Qt.styleHints.startDragDistance && root.navigationDrawer)
+                root.navigationDrawer.openLeftView()
+        }
+        onClicked: (mouse) => mouse.accepted = false
+    }
+
     AppPageTabBarController {
         id: tabs
+        toolbarSlot: root.middleSlot
     }
 }

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Ovra.Look as Look
 
 // A page with the app's top bar: leading items, a left-aligned title that
-// shrinks to fit, trailing items.
+// shrinks to fit, what the content places in the bar's middle slot (the page
+// tabs of a window of compact height), trailing items.
 Page {
     id: root
 
@@ -16,6 +17,7 @@ Page {
     default property alias pageContent: body.data
     property alias leadingData: leading.data
     property Component trailing
+    readonly property alias middleSlot: middle
 
     header: ToolBar {
         objectName: "toolbar"
@@ -60,6 +62,12 @@ Page {
                         color: Look.ColorManager.barTextColor
                     }
                 }
+            }
+            Item {
+                id: middle
+                objectName: "toolbarMiddle"
+                Layout.fillHeight: true
+                Layout.preferredWidth: visibleChildren.length > 0 ? visibleChildren[0].implicitWidth : 0
             }
             Loader {
                 objectName: "toolbarTrailing"

@@ -281,5 +281,6 @@ void LeftViewController::presentIntroduction()
 
 void LeftViewController::presentPrivacyPrompt()
 {
-    DsgvoManager::showDsgvoAlert();
+    // Read again on request: closing it unanswered leaves the choice as it was.
+    DsgvoManager::showDsgvoAlert({}, AlertClosing::AlsoWithoutAnswer);
 }

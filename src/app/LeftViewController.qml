@@ -15,7 +15,7 @@ Rectangle {
     readonly property alias tableView: tableView
 
     objectName: "leftViewController"
-    color: Look.ColorManager.primaryColor
+    color: Look.ColorManager.menuColor
 
     Logic.LeftViewController {
         id: viewController
@@ -62,7 +62,7 @@ Rectangle {
             width: ListView.view.width
             height: viewController.headerHeight(Number(section))
             visible: height > 0
-            color: Look.ColorManager.primaryMediumColor
+            color: Look.ColorManager.menuHeaderColor
             Accessible.role: Accessible.Heading
             Accessible.name: headerLabel.text
 
@@ -88,7 +88,7 @@ Rectangle {
             focusPolicy: Qt.NoFocus
             highlighted: ListView.isCurrentItem && ListView.view.activeFocus
             background: Rectangle {
-                color: Look.ColorManager.primaryColor
+                color: Look.ColorManager.menuColor
                 Rectangle {
                     anchors.fill: parent
                     color: Look.ColorManager.barTextColor

@@ -9,8 +9,11 @@ import Ovra.Look as Look
 ApplicationWindow {
     id: window
 
-    width: 420
-    height: 800
+    // The screen's available area on phones and tablets, as their apps open;
+    // -qwindowgeometry still sets another.
+    readonly property size initialSize: Look.SizeClass.initialWindowSize()
+    width: initialSize.width
+    height: initialSize.height
     // The smallest phone, held either way.
     minimumWidth: Look.SizeClass.smallestPhoneSide
     minimumHeight: Look.SizeClass.smallestPhoneSide

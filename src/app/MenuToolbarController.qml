@@ -18,7 +18,7 @@ BasicToolbarController {
     barTopInset: compactHeight ? 0 : 57
     barHeight: compactHeight ? Look.SizeClass.barHeight(Window.height) : 90
     background: Rectangle {
-        color: Look.ColorManager.primaryColor
+        color: Look.ColorManager.menuColor
     }
 
     LeftViewController {

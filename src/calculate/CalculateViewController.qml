@@ -156,15 +156,29 @@ Page {
             Layout.alignment: root.sideBySide ? Qt.AlignCenter : Qt.AlignHCenter + Qt.AlignTop
             spacing: root.gap * 2
 
-            Label {
-                id: fillInLabel
-                objectName: "fillInLabel"
+            // The heading's place holds the messages about the input while
+            // they show: above the fields they concern, clear of every key. A
+            // message taller than the heading reaches up into the free margin
+            // above it before it moves the fields.
+            Item {
+                id: toastArea
+                objectName: "toastArea"
+                readonly property Item toast: children.length > 1 ? children[children.length - 1] : null
+                readonly property real reach: root.margin
                 Layout.fillWidth: true
-                text: viewController.fillInText
-                wrapMode: Text.Wrap
-                font: Look.TextStyles.emphasis
-                color: Look.ColorManager.contrastColor
-                Accessible.role: Accessible.Heading
+                implicitHeight: Math.max(fillInLabel.implicitHeight, toast ? toast.height - reach : 0)
+
+                Label {
+                    id: fillInLabel
+                    objectName: "fillInLabel"
+                    width: parent.width
+                    opacity: toastArea.toast ? 0 : 1
+                    text: viewController.fillInText
+                    wrapMode: Text.Wrap
+                    font: Look.TextStyles.emphasis
+                    color: Look.ColorManager.contrastColor
+                    Accessible.role: Accessible.Heading
+                }
             }
 
             GridLayout {
@@ -235,6 +249,8 @@ Page {
                 Layout.columnSpan: root.sideBySide ? 1 : 4
                 Layout.maximumHeight: root.sideBySide ? Number.POSITIVE_INFINITY : root.keyMaximumHeight
                 text: qsTranslate("Ovra", "Calculate")
+                // Wide (tablets, phones upright): the word beside the check mark.
+                titleBesideIcon: width >= 200
                 iconCode: "\ue5ca"
                 onClicked: viewController.tappedCalculateButton()
             }

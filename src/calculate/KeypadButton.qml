@@ -10,6 +10,8 @@ AbstractButton {
 
     // Shown instead of the text: a Material icon code point.
     property string iconCode: ""
+    // A wide key shows its title beside the icon.
+    property bool titleBesideIcon: false
     property color baseColor: Look.ColorManager.keyColor
     property color textColor: Look.ColorManager.barTextColor
 
@@ -26,10 +28,29 @@ AbstractButton {
     }
 
     contentItem: Text {
+        id: label
+        // The title beside the icon, with the gap before it.
+        readonly property real titleWidth: title.item ? title.item.implicitWidth + 8 : 0
         text: root.iconCode.length > 0 ? root.iconCode : root.text
         font: root.iconCode.length > 0 ? Look.TextStyles.icon : Look.TextStyles.key
         color: root.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // Icon and title stand centred together.
+        rightPadding: titleWidth
+
+        // Made only where shown: every key's label costs at start-up.
+        Loader {
+            id: title
+            active: root.titleBesideIcon && root.iconCode.length > 0
+            x: (label.width - label.titleWidth + label.contentWidth) / 2 + 8
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Text {
+                objectName: "keyTitle"
+                text: root.text
+                font: Look.TextStyles.emphasis
+                color: root.textColor
+            }
+        }
     }
 }

@@ -34,9 +34,9 @@ bool DsgvoManager::usesProTexts()
     return RemoteConfigManager::shared().isProEdition() || MainBundle::bundleIdentifier().contains(QLatin1String("main"));
 }
 
-void DsgvoManager::showDsgvoAlert(std::function<void()> completion)
+void DsgvoManager::showDsgvoAlert(std::function<void()> completion, AlertClosing closing)
 {
-    onMainLoop([completion = std::move(completion)] {
+    onMainLoop([completion = std::move(completion), closing] {
         const bool pro = usesProTexts();
         const QString title = pro ? localizedText(QStringLiteral("dsgvoTitlePro"), QStringLiteral("Privacy Policy"))
                                   : localizedText(QStringLiteral("dsgvoTitleLite"), QStringLiteral("Privacy Policy"));
@@ -44,7 +44,8 @@ void DsgvoManager::showDsgvoAlert(std::function<void()> completion)
                                     : localizedText(QStringLiteral("dsgvoTextLite"), QStringLiteral("dsgvoTextLite"));
         Presenter::shared().showAlert(title, message,
                                       {answer(QStringLiteral("dsgvoAccept"), QStringLiteral("Accept"), true,
-                                              PreferenceKeys::isDsgvoAccepted, completion)});
+                                              PreferenceKeys::isDsgvoAccepted, completion)},
+                                      AlertStyle::Alert, closing);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AlertAction.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,9 +15,11 @@ class DsgvoManager
 public:
     DsgvoManager() = delete;
 
-    // The general prompt, with one button ("dsgvoAccept"): it closes only by
-    // accepting, which stores "isDsgvoAccepted" = true and runs completion.
-    static void showDsgvoAlert(std::function<void()> completion = {});
+    // The general prompt, with one button ("dsgvoAccept"), which stores
+    // "isDsgvoAccepted" = true and runs completion. At start-up it closes only
+    // by accepting; shown again on request, it may also close unanswered.
+    static void showDsgvoAlert(std::function<void()> completion = {},
+                               AlertClosing closing = AlertClosing::ByButtonOnly);
 
     // The prompt for video content: "dsgvoAccept" stores
     // "isYoutubeDsgvoAccepted" = true and runs onAccept, "dsgvoDecline"

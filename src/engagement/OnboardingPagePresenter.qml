@@ -5,7 +5,8 @@ import Ovra.Look as Look
 
 // The onboarding pages: swipe or use the arrow keys to move between them,
 // the dots show where you are, the button below advances; on the last page
-// it completes the onboarding. Everything shown comes from the controller.
+// it completes the onboarding, as Skip does on any other page. Everything
+// shown comes from the controller.
 Page {
     id: root
 
@@ -18,12 +19,14 @@ Page {
     signal dismiss()
 
     function advance() {
-        if (pagesView.currentIndex < count - 1) {
+        if (pagesView.currentIndex < count - 1)
             pagesView.incrementCurrentIndex()
-        } else {
-            controller.finish()
-            dismiss()
-        }
+        else
+            finish()
+    }
+    function finish() {
+        controller.finish()
+        dismiss()
     }
 
     objectName: "onboardingPagePresenter"
@@ -130,11 +133,51 @@ Page {
         anchors.bottom: parent.bottom
         height: Look.SizeClass.minimumTouchTarget + 16
 
+        // A flat button in the page's text colour, beside the advance button.
+        AbstractButton {
+            id: skipButton
+            objectName: "onboardingSkipButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: pagesView.currentIndex < root.count - 1
+            implicitHeight: Look.SizeClass.minimumTouchTarget
+            implicitWidth: Math.max(Look.SizeClass.minimumTouchTarget, skipLabel.implicitWidth + 32)
+            focusPolicy: Qt.StrongFocus
+            text: root.controller.skipTitle
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Keys.onReturnPressed: root.finish()
+            Keys.onEnterPressed: root.finish()
+            onClicked: root.finish()
+
+            background: Rectangle {
+                radius: 4
+                color: root.controller.textColor
+                opacity: skipButton.pressed ? 0.15 : (skipButton.visualFocus ? 0.08 : 0)
+            }
+            contentItem: Text {
+                id: skipLabel
+                text: skipButton.text
+                font.pixelSize: 17
+                color: root.controller.textColor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        // The dots stand in the middle of the room between the buttons.
+        Item {
+            id: dotsArea
+            anchors.left: skipButton.right
+            anchors.right: advanceButton.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+        }
         PageIndicator {
             id: dots
             objectName: "onboardingDots"
-            anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.horizontalCenter: dotsArea.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
             count: root.count
             currentIndex: pagesView.currentIndex

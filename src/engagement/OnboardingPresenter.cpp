@@ -1,5 +1,6 @@
 #include "OnboardingPresenter.h"
 
+#include "localization/LocalizedText.h"
 #include "look/ColorManager.h"
 
 #include <QFile>
@@ -49,6 +50,11 @@ QColor OnboardingPresenter::advanceTitleColor() const
 QVariant OnboardingPresenter::advanceShadow() const
 {
     return ColorManager::viewShadow();
+}
+
+QString OnboardingPresenter::skipTitle() const
+{
+    return localizedText(QStringLiteral("Skip"), QStringLiteral("Onboarding: leave the introduction pages before the last one"));
 }
 
 QUrl OnboardingPresenter::imageSource(const QString &imageName)

@@ -29,6 +29,8 @@ class OnboardingPresenter : public QObject
     Q_PROPERTY(QColor advanceTitleColor READ advanceTitleColor CONSTANT)
     // The advance button's shadow (a ColorManager view shadow), null in the dark look.
     Q_PROPERTY(QVariant advanceShadow READ advanceShadow CONSTANT)
+    // The title of the button that leaves the pages early.
+    Q_PROPERTY(QString skipTitle READ skipTitle CONSTANT)
     Q_PROPERTY(bool finished READ isFinished NOTIFY finishedChanged)
 
 public:
@@ -53,6 +55,7 @@ public:
     QColor backgroundColor() const;
     QColor advanceTitleColor() const;
     QVariant advanceShadow() const;
+    QString skipTitle() const;
     bool isFinished() const { return m_finished; }
 
     // Shows the pages over the key window; the popup owns them and goes away
@@ -63,7 +66,8 @@ public:
     // look where there is one, else "name.svg"; empty when there is none.
     static QUrl imageSource(const QString &imageName);
 
-    // The last page's advance button: runs the completion (once).
+    // The last page's advance button, and Skip on any other page: runs the
+    // completion (once). Skipping counts as having seen the pages.
     Q_INVOKABLE void finish();
 
 signals:

@@ -102,6 +102,8 @@ void RatingViewController::dismiss(std::function<void()> then)
 
 void RatingViewController::tappedSendRatingButton()
 {
+    if (!canSend())
+        return;
     const double rating = m_rating;
     AnalyticsLogger::logEvent(QLatin1String(AnalyticsManager::tappedRatedApp),
                               {{QLatin1String(AnalyticsManager::appKey), QStringLiteral("py")},

@@ -18,6 +18,8 @@ class RatingViewController : public QObject
     QML_UNCREATABLE("the rating prompt is RatingViewController::shared()")
     // The stars given, 0 to 5 in half stars.
     Q_PROPERTY(double rating READ rating WRITE setRating NOTIFY ratingChanged)
+    // Send needs at least half a star: a rating of none is no answer.
+    Q_PROPERTY(bool canSend READ canSend NOTIFY ratingChanged)
     Q_PROPERTY(QString ratingText READ ratingText CONSTANT)
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
     Q_PROPERTY(QString sendTitle READ sendTitle CONSTANT)
@@ -26,6 +28,7 @@ public:
     static constexpr qint64 initialCounter = 5;
     // Ratings from here on are sent on to the store.
     static constexpr double goodRating = 4.0;
+    static constexpr double lowestRating = 0.5;
 
     // The app's prompt, made on first use.
     static RatingViewController &shared();
@@ -34,6 +37,7 @@ public:
 
     double rating() const { return m_rating; }
     void setRating(double rating);
+    bool canSend() const { return m_rating >= lowestRating; }
     QString ratingText() const;
     QString cancelTitle() const;
     QString sendTitle() const;
@@ -52,9 +56,10 @@ public:
 
     // The prompt's view has loaded.
     Q_INVOKABLE void viewDidLoad();
-    // Logs the rating and closes the prompt; then a good rating opens the
-    // store's rating page when the internet can be reached (else the countdown
-    // starts again), and any other one is simply thanked for.
+    // Without a star, nothing. Otherwise logs the rating and closes the
+    // prompt; then a good rating opens the store's rating page when the
+    // internet can be reached (else the countdown starts again), and any
+    // other one is simply thanked for.
     Q_INVOKABLE void tappedSendRatingButton();
     // Logs the cancel and closes the prompt; the countdown starts again.
     Q_INVOKABLE void tappedCancelRatingButton();

@@ -18,6 +18,11 @@ FocusScope {
     implicitHeight: parent ? parent.height : 0
 
     Keys.onEscapePressed: controller.tappedCancelRatingButton()
+    // Tab and the like reach here: from then on the stars show their focus.
+    Keys.onPressed: (event) => {
+        starRatingView.keyboardUsed = true
+        event.accepted = false
+    }
 
     Rectangle {
         id: ratingBackgroundView
@@ -88,6 +93,7 @@ FocusScope {
                         Layout.fillWidth: true
                         implicitHeight: Look.SizeClass.minimumTouchTarget
                         focusPolicy: Qt.StrongFocus
+                        enabled: !modelData.send || root.controller.canSend
                         text: modelData.title
                         Accessible.role: Accessible.Button
                         Accessible.name: text
@@ -99,7 +105,7 @@ FocusScope {
                         background: Rectangle {
                             radius: 2
                             color: Look.ColorManager.topBarColor
-                            opacity: parent.pressed ? 0.8 : 1
+                            opacity: parent.enabled ? (parent.pressed ? 0.8 : 1) : 0.4
                             border.width: parent.visualFocus ? 2 : 0
                             border.color: Look.ColorManager.accentColor
                         }

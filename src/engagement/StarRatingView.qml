@@ -3,18 +3,20 @@ import Ovra.Look as Look
 
 // Five stars that take a value in half stars: tap or drag across them (the
 // left half of a star gives half of it), or use the arrow keys, Home, End and
-// the digits 0 to 5. The filled stars take the colour of the theme tag, and
-// in the light look a small shadow.
+// the digits 0 to 5. The stars take a colour that stands out from the card,
+// and in the light look a small shadow. The focus frame shows only once the
+// keyboard is used, as the platform's controls do.
 Item {
     id: stars
 
     property real value: 0
-    property int themeTag: 102
     property real starSize: 44
     property string accessibleName
+    // Set by a key press here or, for Tab, by the prompt around the stars.
+    property bool keyboardUsed: false
 
     readonly property int count: 5
-    readonly property color filledColor: Look.ColorManager.themeColor(themeTag)
+    readonly property color filledColor: Look.ColorManager.starColor
     readonly property var shadow: Look.ColorManager.viewShadow()
 
     function setValue(newValue) {
@@ -36,11 +38,12 @@ Item {
     Accessible.onIncreaseAction: setValue(value + 0.5)
     Accessible.onDecreaseAction: setValue(value - 0.5)
 
-    Keys.onRightPressed: setValue(value + 0.5)
-    Keys.onUpPressed: setValue(value + 0.5)
-    Keys.onLeftPressed: setValue(value - 0.5)
-    Keys.onDownPressed: setValue(value - 0.5)
+    Keys.onRightPressed: { keyboardUsed = true; setValue(value + 0.5) }
+    Keys.onUpPressed: { keyboardUsed = true; setValue(value + 0.5) }
+    Keys.onLeftPressed: { keyboardUsed = true; setValue(value - 0.5) }
+    Keys.onDownPressed: { keyboardUsed = true; setValue(value - 0.5) }
     Keys.onPressed: (event) => {
+        keyboardUsed = true
         if (event.key === Qt.Key_Home) {
             setValue(0)
         } else if (event.key === Qt.Key_End) {
@@ -88,14 +91,19 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onPressed: (mouse) => { stars.forceActiveFocus(); stars.setValue(stars.valueAt(mouse.x)) }
+        onPressed: (mouse) => {
+            stars.keyboardUsed = false
+            stars.forceActiveFocus()
+            stars.setValue(stars.valueAt(mouse.x))
+        }
         onPositionChanged: (mouse) => stars.setValue(stars.valueAt(mouse.x))
     }
 
     Rectangle {
         anchors.fill: parent
+        objectName: "starFocusFrame"
         anchors.margins: -2
-        visible: stars.activeFocus
+        visible: stars.activeFocus && stars.keyboardUsed
         color: "transparent"
         radius: 4
         border.width: 2

@@ -198,6 +198,8 @@ constexpr const char *keys[] = {
     QT_TRANSLATE_NOOP("Ovra", "Language"),
     //: The application title in the language's quotation marks, inside onboarding texts; %0 is the title
     QT_TRANSLATE_NOOP("Ovra", "quotedAppTitle"),
+    //: Onboarding: leave the introduction pages before the last one
+    QT_TRANSLATE_NOOP("Ovra", "Skip"),
 };
 
 } // namespace

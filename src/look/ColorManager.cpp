@@ -256,6 +256,30 @@ QColor ColorManager::toastBackgroundColor()
     return color;
 }
 
+QColor ColorManager::menuColor()
+{
+    static const QColor color = currentPalette().menuColor;
+    return color;
+}
+
+QColor ColorManager::menuHeaderColor()
+{
+    static const QColor color = currentPalette().menuHeaderColor;
+    return color;
+}
+
+QColor ColorManager::dimColor()
+{
+    static const QColor color = currentPalette().dimColor;
+    return color;
+}
+
+QColor ColorManager::starColor()
+{
+    static const QColor color = currentPalette().starColor;
+    return color;
+}
+
 QColor ColorManager::adjustedForDarkMode(const QColor &color, qreal factor)
 {
     return isDarkMode() ? ThemePalette::darkened(color, factor) : color;

@@ -52,6 +52,10 @@ class ColorManager : public QObject
     Q_PROPERTY(QColor selectionColor READ selectionColor CONSTANT)
     Q_PROPERTY(QColor selectedTextColor READ selectedTextColor CONSTANT)
     Q_PROPERTY(QColor toastBackgroundColor READ toastBackgroundColor CONSTANT)
+    Q_PROPERTY(QColor menuColor READ menuColor CONSTANT)
+    Q_PROPERTY(QColor menuHeaderColor READ menuHeaderColor CONSTANT)
+    Q_PROPERTY(QColor dimColor READ dimColor CONSTANT)
+    Q_PROPERTY(QColor starColor READ starColor CONSTANT)
     Q_PROPERTY(bool darkMode READ isDarkMode NOTIFY appearanceChanged)
 
 public:
@@ -101,6 +105,10 @@ public:
     static QColor selectionColor();
     static QColor selectedTextColor();
     static QColor toastBackgroundColor();
+    static QColor menuColor();
+    static QColor menuHeaderColor();
+    static QColor dimColor();
+    static QColor starColor();
 
     // In dark mode: the same hue, saturation and alpha at brightness × factor.
     Q_INVOKABLE static QColor adjustedForDarkMode(const QColor &color, qreal factor);

@@ -1,8 +1,33 @@
 #include "look/SizeClass.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
 namespace {
 constexpr qreal compactWidthLimit = 600;
 constexpr qreal compactHeightLimit = 480;
+// The largest tablet, either way up.
+constexpr int tabletLongSide = 1366;
+constexpr int tabletShortSide = 1024;
+// What a larger desktop gets: an upright tablet.
+constexpr QSize desktopWindowSize(768, 1024);
+}
+
+QSize SizeClass::initialWindowSize(const QSize &available)
+{
+    if (available.isEmpty())
+        return desktopWindowSize;
+    const bool tabletOrSmaller = std::max(available.width(), available.height()) <= tabletLongSide
+                                 && std::min(available.width(), available.height()) <= tabletShortSide;
+    return tabletOrSmaller ? available : desktopWindowSize.boundedTo(available);
+}
+
+QSize SizeClass::initialWindowSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return initialWindowSize(screen ? screen->availableSize() : QSize());
 }
 
 SizeClass::Class SizeClass::horizontal(qreal width)

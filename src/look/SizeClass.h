@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QtQml/qqmlregistration.h>
 
 // The size classes every screen lays itself out by, as on phones and tablets,
@@ -15,6 +16,7 @@ class SizeClass : public QObject
     Q_PROPERTY(qreal minimumTouchTarget READ minimumTouchTarget CONSTANT)
     Q_PROPERTY(qreal smallestPhoneSide READ smallestPhoneSide CONSTANT)
     Q_PROPERTY(qreal readableWidth READ readableWidth CONSTANT)
+    Q_PROPERTY(qreal edgeSwipeWidth READ edgeSwipeWidth CONSTANT)
 
 public:
     enum Class { Compact, Regular };
@@ -34,10 +36,20 @@ public:
     // The top bar: lower in a window of compact height.
     Q_INVOKABLE static qreal barHeight(qreal windowHeight);
 
+    // The size a window opens at, given the screen's available area: all of it
+    // on a phone or tablet, as their apps fill the screen; on a larger
+    // desktop, an upright tablet's size. Never more than the area.
+    static QSize initialWindowSize(const QSize &available);
+    // The same for the primary screen.
+    Q_INVOKABLE static QSize initialWindowSize();
+
     // Neither side of anything a finger taps is smaller.
     static constexpr qreal minimumTouchTarget() { return 48; }
     // The short side of the smallest phone: the window's minimum width and height.
     static constexpr qreal smallestPhoneSide() { return 320; }
     // The widest a block of text or formulas grows before it is centred instead.
     static constexpr qreal readableWidth() { return 640; }
+    // A swipe that starts this close to the window's left edge opens the side
+    // menu, on every page.
+    static constexpr qreal edgeSwipeWidth() { return 20; }
 };

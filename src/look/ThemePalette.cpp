@@ -33,6 +33,9 @@ ThemePalette common()
     p.tabBarColor = ThemePalette::darkened(p.primaryMediumColor, 0.85);
     p.tabIndicatorColor = p.barTextColor;
     p.keyColor = ThemePalette::darkened(p.primaryMediumColor, 0.85);
+    p.menuColor = p.topBarColor;
+    p.menuHeaderColor = ThemePalette::darkened(p.primaryDarkColor, 0.8);
+    p.dimColor = QColor::fromRgbF(0, 0, 0, 0.5);
     return p;
 }
 
@@ -69,6 +72,7 @@ ThemePalette ThemePalette::light()
     p.selectionColor = p.primaryDarkColor;
     p.selectedTextColor = QColor(0xff, 0xff, 0xff);
     p.toastBackgroundColor = QColor::fromRgbF(0, 0, 0, toastAlpha);
+    p.starColor = p.accentTextColor;
     return p;
 }
 
@@ -100,5 +104,6 @@ ThemePalette ThemePalette::dark()
     p.selectionColor = brandPrimary;
     p.selectedTextColor = QColor(0x00, 0x00, 0x00);
     p.toastBackgroundColor = QColor::fromRgbF(1, 1, 1, toastAlpha);
+    p.starColor = p.accentTextColor;
     return p;
 }

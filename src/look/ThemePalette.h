@@ -47,6 +47,13 @@ struct ThemePalette
     // Behind the toast's text (overlayTextColor); it lies over the top bar, so
     // little of the bar's title may show through.
     QColor toastBackgroundColor;
+    // The side menu's rows and section headers, under its light text.
+    QColor menuColor;
+    QColor menuHeaderColor;
+    // Laid over what a drawer or a prompt covers: darker in both looks.
+    QColor dimColor;
+    // The rating stars, filled and empty, on the prompt's card.
+    QColor starColor;
 
     static ThemePalette light();
     static ThemePalette dark();

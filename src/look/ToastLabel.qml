@@ -2,12 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Ovra.Look as Look
 
-// A transient message at the top of the window, over the top bar, where it
-// hides no key and no field: 90 % of the window wide (at most a readable
-// width), growing downwards; visible 3 s, then fading out over 2 s. restart()
-// shows it fully again for the whole time, for a message that replaces it.
+// A transient message, visible 3 s, then fading out over 2 s. Docked, it
+// fills the width of the place a screen keeps for it, standing on its
+// bottom; otherwise it stands
+// 80 px above the window's bottom edge, 90 % of the window wide (at most a
+// readable width), growing upwards. restart() shows it fully again for the
+// whole time, for a message that replaces it.
 Label {
     id: toast
+
+    property bool docked: false
 
     signal finished()
 
@@ -15,13 +19,15 @@ Label {
         life.restart()
     }
 
-    width: Math.min(parent.width * 0.9, Look.SizeClass.readableWidth)
+    width: docked ? parent.width : Math.min(parent.width * 0.9, Look.SizeClass.readableWidth)
     height: implicitHeight
-    x: parent.width / 2 - width / 2
-    y: 8
+    x: docked ? 0 : parent.width / 2 - width / 2
+    // Docked: standing on the bottom of its place, which may leave it less
+    // room than its height (the place's "reach" says how much).
+    y: docked ? parent.height - height : parent.height - height - 80
     z: 1000
-    topPadding: 10
-    bottomPadding: 10
+    topPadding: docked ? 6 : 10
+    bottomPadding: docked ? 6 : 10
     leftPadding: 8
     rightPadding: 8
     wrapMode: Text.Wrap

@@ -12,6 +12,7 @@ namespace {
 
 const QString overlayName = QStringLiteral("loadingOverlay");
 const QString toastName = QStringLiteral("toast");
+const QString toastAreaName = QStringLiteral("toastArea");
 
 QQuickItem *rootView()
 {
@@ -29,6 +30,38 @@ QQuickItem *childNamed(const QString &name)
     for (QQuickItem *child : children) {
         if (child->objectName() == name)
             return child;
+    }
+    return nullptr;
+}
+
+// Every item below root in the visual tree, depth first.
+void collectItems(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
+{
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            found.append(child);
+        collectItems(child, name, found);
+    }
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    collectItems(root, name, found);
+    return found;
+}
+
+// The place the screen in sight keeps for messages: a visible item named
+// "toastArea" that lies in the window (pages beside it lie outside).
+QQuickItem *toastArea(QQuickItem *root)
+{
+    const QRectF window(QPointF(0, 0), root->size());
+    const auto areas = itemsNamed(root, toastAreaName);
+    for (QQuickItem *area : areas) {
+        const QRectF rect = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        if (area->isVisible() && window.contains(rect.center()))
+            return area;
     }
     return nullptr;
 }
@@ -59,7 +92,8 @@ QQuickItem *ViewManager::loadingOverlay()
 
 QQuickItem *ViewManager::shownToast()
 {
-    return childNamed(toastName);
+    QQuickItem *root = rootView();
+    return root ? itemsNamed(root, toastName).value(0) : nullptr;
 }
 
 void ViewManager::showLoadingOverlay()
@@ -88,13 +122,24 @@ void ViewManager::showToast(const QString &message)
     QQuickItem *root = rootView();
     if (!root)
         return;
+    QQuickItem *area = toastArea(root);
+    QQuickItem *host = area ? area : root;
     QQuickItem *toast = shownToast();
+    if (toast && toast->parentItem() != host) {
+        // Shown for another screen: the new message goes where this one is seen.
+        toast->setObjectName(QString());
+        toast->setParentItem(nullptr);
+        toast->deleteLater();
+        toast = nullptr;
+    }
     if (toast) {
         toast->setProperty("text", message);
         QMetaObject::invokeMethod(toast, "restart");
     } else {
-        toast = Presenter::createItem(QStringLiteral("Ovra.Look"), QStringLiteral("ToastLabel"), root,
-                                      {{QStringLiteral("objectName"), toastName}, {QStringLiteral("text"), message}});
+        toast = Presenter::createItem(QStringLiteral("Ovra.Look"), QStringLiteral("ToastLabel"), host,
+                                      {{QStringLiteral("objectName"), toastName},
+                                       {QStringLiteral("docked"), area != nullptr},
+                                       {QStringLiteral("text"), message}});
         if (!toast)
             return;
         connect(toast, SIGNAL(finished()), toast, SLOT(deleteLater()));

@@ -25,8 +25,9 @@ public:
     Q_INVOKABLE static void showLoadingOverlay();
     Q_INVOKABLE static void hideLoadingOverlay();
 
-    // A message at the top of the window, over the top bar, so that it hides
-    // none of the controls needed to act on it; shown 3 seconds, then fading
+    // A message in the place the screen in sight keeps for it (an item named
+    // "toastArea"), so that it hides none of the controls needed to act on it;
+    // without one, near the window's bottom edge. Shown 3 seconds, then fading
     // out over 2. A new message replaces the one on screen and starts over.
     Q_INVOKABLE static void showToast(const QString &message);
 
@@ -35,7 +36,7 @@ public:
 
     // The key window's overlay (objectName "loadingOverlay", tag 8989), if any.
     static QQuickItem *loadingOverlay();
-    // The key window's toast (objectName "toast"), if one is shown.
+    // The key window's toast (objectName "toast", anywhere in it), if one is shown.
     static QQuickItem *shownToast();
 
 private:

@@ -15,3 +15,7 @@ struct AlertAction
 };
 
 enum class AlertStyle { Alert, ActionSheet };
+
+// Whether an alert closes only by one of its buttons, or also without an
+// answer (Escape, its close button), running no handler then.
+enum class AlertClosing { ByButtonOnly, AlsoWithoutAnswer };

@@ -10,7 +10,12 @@ Popup {
     property bool animated: true
 
     readonly property bool coversWindow: presentationStyle >= 2
-    readonly property real sheetWidth: presentationStyle === 1 ? Math.min((parent ? parent.width : 0), 540) : (parent ? parent.width : 0)
+    readonly property real windowWidth: parent ? parent.width : 0
+    readonly property real windowHeight: parent ? parent.height : 0
+    // A phone's window, upright or sideways (the compact size classes): a
+    // form sheet fills it as a full page, as phones show their sheets.
+    readonly property bool compactWindow: windowWidth < 600 || windowHeight < 480
+    readonly property bool fillsWindow: coversWindow || (presentationStyle === 1 && compactWindow)
 
     modal: !coversWindow
     // The style's dim is light in the dark look; this one reads in both.
@@ -18,11 +23,10 @@ Popup {
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
-    x: ((parent ? parent.width : 0) - width) / 2
-    y: coversWindow ? 0 : (presentationStyle === 0 ? (parent ? parent.height : 0) * 0.05 : ((parent ? parent.height : 0) - height) / 2)
-    width: sheetWidth
-    height: coversWindow ? (parent ? parent.height : 0)
-                         : (presentationStyle === 0 ? (parent ? parent.height : 0) * 0.95 : Math.min((parent ? parent.height : 0), 620))
+    x: (windowWidth - width) / 2
+    y: fillsWindow ? 0 : (presentationStyle === 0 ? windowHeight * 0.05 : (windowHeight - height) / 2)
+    width: fillsWindow || presentationStyle !== 1 ? windowWidth : Math.min(windowWidth, 540)
+    height: fillsWindow ? windowHeight : (presentationStyle === 0 ? windowHeight * 0.95 : Math.min(windowHeight, 620))
 
     // A presentation over the window draws its own background, so what it
     // does not cover stays visible.

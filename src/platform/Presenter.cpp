@@ -135,7 +135,7 @@ QObject *Presenter::present(const QString &module, const QString &type, const QV
 }
 
 QObject *Presenter::showAlert(const QString &title, const QString &message, const QList<AlertAction> &actions,
-                              AlertStyle style)
+                              AlertStyle style, AlertClosing closing)
 {
     QQuickWindow *window = keyWindow();
     if (!window)
@@ -152,7 +152,8 @@ QObject *Presenter::showAlert(const QString &title, const QString &message, cons
                                   {{QStringLiteral("title"), title},
                                    {QStringLiteral("message"), message},
                                    {QStringLiteral("actions"), buttonList},
-                                   {QStringLiteral("actionSheet"), style == AlertStyle::ActionSheet}});
+                                   {QStringLiteral("actionSheet"), style == AlertStyle::ActionSheet},
+                                   {QStringLiteral("closable"), closing == AlertClosing::AlsoWithoutAnswer}});
     if (!alert)
         return nullptr;
     auto *handlers = new AlertHandlers(buttons, alert);

@@ -36,7 +36,7 @@ public:
 
     // An alert built from the actions in order; an empty list gives one "OK" button.
     QObject *showAlert(const QString &title, const QString &message, const QList<AlertAction> &actions,
-                       AlertStyle style = AlertStyle::Alert);
+                       AlertStyle style = AlertStyle::Alert, AlertClosing closing = AlertClosing::ByButtonOnly);
 
     // A new instance of module/type with the given parent item (its owner), or null.
     static QQuickItem *createItem(const QString &module, const QString &type, QQuickItem *parent,

@@ -53,7 +53,7 @@ Rectangle {
         ThemedButton {
             id: privacyButton
             objectName: "privacyButton"
-            themeTag: 103
+            themeTag: 101
             iconCode: cell.privacyButtonSymbol === "lock.open.fill" ? "\ue898" : "\ue897"
             accessibleName: qsTranslate("Ovra", "dsgvoYoutubeTitle")
             onClicked: cell.tappedPrivacyButton()
@@ -61,7 +61,7 @@ Rectangle {
         ThemedButton {
             id: manualButton
             objectName: "videoManualButton"
-            themeTag: 103
+            themeTag: 101
             iconCode: "\ue887" // help
             accessibleName: qsTranslate("Ovra", "Assistance")
             onClicked: cell.tappedManualButton()
@@ -121,7 +121,7 @@ Rectangle {
             objectName: "unlockButton"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 32)
-            themeTag: 103
+            themeTag: 101
             text: cell.unlockButtonTitle
             onClicked: cell.tappedLockingViewButton()
         }

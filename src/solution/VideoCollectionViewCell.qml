@@ -86,7 +86,7 @@ Item {
             anchors.bottomMargin: 12
             width: Math.min(implicitWidth, parent.width - 24)
             visible: root.playersAllowed && !cell.videoViewHidden && (!cell.webViewAvailable || videoView.failed)
-            themeTag: 103
+            themeTag: 101
             text: cell.watchUrl.toString().replace("https://www.", "")
             accessibleName: text
             contentItem: Label {

@@ -1,7 +1,8 @@
-// Pictures of the side menu and of a history with several problems, as the
-// launched app draws them, for review and for docs/:
+// Pictures of the input page, a solution, its share sheet, the side menu and
+// a history with several problems, as the launched app draws them, for
+// review and for docs/:
 //   navigation_pictures OUTDIR WIDTHxHEIGHT light|dark
-// writes OUTDIR/menu-APPEARANCE-WxH.png and OUTDIR/history-APPEARANCE-WxH.png.
+// writes OUTDIR/{input,solution,share,menu,history}-APPEARANCE-WxH.png.
 #include "LaunchedApp.h"
 #include "QmlPlugins.h"
 #include "history/CalcManager.h"
@@ -72,6 +73,28 @@ int main(int argc, char *argv[])
     LaunchedApp app;
     app.window()->resize(size.at(0).toInt(), size.at(1).toInt());
     app.waitForFrame();
+    if (!save(app, out.filePath(QStringLiteral("input-") + suffix)))
+        return 1;
+
+    // A solution, then its share sheet (after the notice about the picture).
+    QObject *screen = app.item(QStringLiteral("calculateViewController"))->property("controller").value<QObject *>();
+    screen->property("aTextField").value<QObject *>()->setProperty("text", QStringLiteral("0.5π"));
+    screen->property("bTextField").value<QObject *>()->setProperty("text", QStringLiteral("6/8"));
+    app.click(QStringLiteral("calculateButton"));
+    if (!QTest::qWaitFor([&] { return app.item(QStringLiteral("mathLabel")) && app.item(QStringLiteral("shareButton")); })
+        || !save(app, out.filePath(QStringLiteral("solution-") + suffix)))
+        return 1;
+    app.click(QStringLiteral("shareButton"));
+    if (!QTest::qWaitFor([&] { return app.item(QStringLiteral("alertAction0")) != nullptr; }))
+        return 1;
+    QTest::qWait(300);
+    app.click(QStringLiteral("alertAction0"));
+    if (!QTest::qWaitFor([&] { return app.item(QStringLiteral("copyButton")) != nullptr; })
+        || !save(app, out.filePath(QStringLiteral("share-") + suffix)))
+        return 1;
+    QTest::keyClick(app.window(), Qt::Key_Escape);
+    if (!QTest::qWaitFor([&] { return !app.item(QStringLiteral("copyButton")); }))
+        return 1;
 
     if (!app.openMenu() || !save(app, out.filePath(QStringLiteral("menu-") + suffix)))
         return 1;

@@ -115,6 +115,36 @@ private:
         return alert ? alert->property("title").toString() : QString();
     }
 
+    // A finger dragged from `from` to the right by `distance`.
+    void swipeRight(QPoint from, int distance) const
+    {
+        QTest::mousePress(m_app->window(), Qt::LeftButton, {}, from);
+        for (int moved = 8; moved <= distance; moved += 8)
+            QTest::mouseMove(m_app->window(), from + QPoint(moved, 0), 5);
+        QTest::mouseRelease(m_app->window(), Qt::LeftButton, {}, from + QPoint(distance, 0), 5);
+    }
+
+    // The page tabs' current page once no page is sliding.
+    int settledPage() const
+    {
+        QQuickItem *tabs = m_app->contentScreen();
+        QQuickItem *swipe = LaunchedApp::itemIn(tabs, QStringLiteral("pageSwipeView"));
+        QQuickItem *list = swipe ? swipe->property("contentItem").value<QQuickItem *>() : nullptr;
+        if (!QTest::qWaitFor([&] { return list && !list->property("moving").toBool(); }))
+            return -1;
+        return tabs->property("currentIndex").toInt();
+    }
+
+    // A solution on the result page, so that the two pages can be swiped.
+    void showSolution() const
+    {
+        QObject *screen = m_app->item(QStringLiteral("calculateViewController"))->property("controller").value<QObject *>();
+        screen->property("aTextField").value<QObject *>()->setProperty("text", QStringLiteral("25"));
+        screen->property("bTextField").value<QObject *>()->setProperty("text", QStringLiteral("200"));
+        m_app->click(QStringLiteral("calculateButton"));
+        QTRY_COMPARE(settledPage(), 1);
+    }
+
     void closeMenu()
     {
         QMetaObject::invokeMethod(m_app->drawer(), "closeLeftView");
@@ -312,6 +342,33 @@ private slots:
         closeMenu();
     }
 
+    // Read again from the menu, the prompt also closes unanswered, by
+    // Escape or its close button; the stored answer stays as it was.
+    void privacyPromptFromTheMenuClosesWithoutAnswer_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close button") << false;
+    }
+
+    void privacyPromptFromTheMenuClosesWithoutAnswer()
+    {
+        QFETCH(bool, byEscape);
+        PreferencesStore::standard().setValue(PreferenceKeys::isDsgvoAccepted, false);
+        QVERIFY(m_app->chooseMenuRow(0, 3));
+        QTRY_VERIFY(m_app->item(QStringLiteral("alertAction0")));
+        QTRY_VERIFY(m_app->item(QStringLiteral("alertCloseButton")));
+        QTest::qWait(300);
+        if (byEscape)
+            QTest::keyClick(m_app->window(), Qt::Key_Escape);
+        else
+            m_app->click(QStringLiteral("alertCloseButton"));
+        QTRY_VERIFY(!m_app->item(QStringLiteral("alertAction0")));
+        QVERIFY(!PreferencesStore::standard().value(PreferenceKeys::isDsgvoAccepted));
+        QCOMPARE(m_events->names(), (QStringList{QStringLiteral("tapped_menu_button"), QStringLiteral("tapped_privacy_policy")}));
+        closeMenu();
+    }
+
     void contactRowsNeedTheInternet_data()
     {
         QTest::addColumn<int>("row");
@@ -448,6 +505,31 @@ private slots:
         QVERIFY(m_app->openMenu());
         QTest::mouseClick(m_app->window(), Qt::LeftButton, {}, QPoint(size.width() - 5, size.height() / 2));
         QTRY_VERIFY(m_app->menuHidden());
+    }
+
+    // From the left edge a swipe opens the menu on either page and leaves
+    // the page; away from the edge it still turns the pages.
+    void edgeSwipeOpensTheMenuOnEveryPage()
+    {
+        m_app->window()->resize(390, 844);
+        QTRY_COMPARE(m_app->window()->contentItem()->size(), QSizeF(390, 844));
+        showSolution();
+        for (const int page : {1, 0}) {
+            m_app->contentScreen()->setProperty("currentIndex", page);
+            QTRY_COMPARE(settledPage(), page);
+            m_app->waitForFrame();
+            swipeRight(QPoint(2, 500), 240);
+            QTRY_VERIFY2(m_app->menuOpened(), qPrintable(QStringLiteral("page %1").arg(page)));
+            QCOMPARE(settledPage(), page);
+            closeMenu();
+        }
+        // Away from the edge the pages still take swipes: the edge strip
+        // covers no more than the edge.
+        QQuickItem *swipe = LaunchedApp::itemIn(m_app->contentScreen(), QStringLiteral("pageSwipeView"));
+        QVERIFY(swipe->property("interactive").toBool());
+        QQuickItem *edge = LaunchedApp::itemIn(m_app->content(), QStringLiteral("edgeSwipeArea"));
+        QVERIFY(edge && edge->width() <= 20);
+        QVERIFY(m_app->menuHidden());
     }
 
     void appDisplayName_data()

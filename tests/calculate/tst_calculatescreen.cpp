@@ -2,6 +2,7 @@
 // field states, errors, calculating, clear-all and inputs kept across a restart.
 #include "AppWindow.h"
 #include "look/ColorManager.h"
+#include "look/ViewManager.h"
 #include "QmlPlugins.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/MemoryAnalyticsSink.h"
@@ -43,13 +44,11 @@ void saveScreenshot(QQuickWindow *window, const QString &fileName)
     QVERIFY(window->grabWindow().save(fileName));
 }
 
-// Whether a toast with the message is up over the window.
+// Whether a toast with the message is up in the window.
 bool showsToast(QQuickWindow *window, const QString &message)
 {
-    const QList<QQuickItem *> items = window->contentItem()->childItems();
-    return std::any_of(items.cbegin(), items.cend(), [&](QQuickItem *item) {
-        return item->isVisible() && item->property("text").toString() == message;
-    });
+    QQuickItem *toast = ViewManager::shownToast();
+    return toast && toast->window() == window && toast->isVisible() && toast->property("text").toString() == message;
 }
 
 QString fieldTexts(const CalculateViewController &screen)

@@ -4,6 +4,7 @@
 // empty fields. Each start is a process of its own, as the texts are looked
 // up once per process.
 #include "AppWindow.h"
+#include "look/ViewManager.h"
 #include "QmlPlugins.h"
 #include "calculate/CalculateViewController.h"
 #include "calculate/InputField.h"
@@ -58,11 +59,8 @@ QString fieldTexts(const CalculateViewController &screen)
 
 QString visibleToastText(QQuickWindow *window)
 {
-    for (QQuickItem *item : window->contentItem()->childItems()) {
-        if (item->isVisible() && QByteArray(item->metaObject()->className()).startsWith("ToastLabel"))
-            return item->property("text").toString();
-    }
-    return {};
+    QQuickItem *toast = ViewManager::shownToast();
+    return toast && toast->window() == window && toast->isVisible() ? toast->property("text").toString() : QString();
 }
 
 // Prints the top bar's title, the two tab titles and the message of an input

@@ -5,6 +5,7 @@
 #include "QmlPlugins.h"
 #include "calculate/CalculateViewController.h"
 #include "history/CalcManager.h"
+#include "look/ColorManager.h"
 #include "look/SizeClass.h"
 #include "look/ViewManager.h"
 #include "solution/SolutionViewController.h"
@@ -145,6 +146,24 @@ void TestScreenSizes::inputPageFitsEverySize()
                      && rects[name].height() >= SizeClass::minimumTouchTarget(),
                  qPrintable(describe(name, rects[name]) + QStringLiteral(" is too small to tap")));
     }
+    // Held sideways, the bars leave the page all but 64 px of the height.
+    QQuickItem *page = app->item(QStringLiteral("calculateViewController"));
+    if (SizeClass::vertical(size.height()) == SizeClass::Compact)
+        QVERIFY2(sceneRect(page).top() <= 64, qPrintable(describe(QStringLiteral("input page"), sceneRect(page))));
+    // The tab titles show whole, in the tab bar or in the top bar.
+    for (const QString &name : {QStringLiteral("tabButton0"), QStringLiteral("tabButton1")}) {
+        QQuickItem *label = app->item(name)->property("contentItem").value<QQuickItem *>();
+        QVERIFY2(!label->property("truncated").toBool(), qPrintable(name + QStringLiteral(" is cut short")));
+    }
+    // A wide calculate key (tablets, phones upright) says what it does beside its check mark.
+    QQuickItem *title = AppWindow::itemIn(app->item(QStringLiteral("calculateButton")), QStringLiteral("keyTitle"));
+    if (rects[QStringLiteral("calculateButton")].width() >= 200) {
+        QVERIFY(title && title->isVisible());
+        QVERIFY(rects[QStringLiteral("calculateButton")].contains(sceneRect(title)));
+    }
+    if (size.width() >= 600 && size.height() > size.width())
+        QVERIFY2(title && title->isVisible(), "an upright tablet's calculate key has its title");
+
     // Every field shows its whole label, once it has floated up.
     for (const QString &name : fieldNames) {
         QQuickItem *label = AppWindow::itemIn(app->item(name), QStringLiteral("placeholder"));
@@ -172,15 +191,30 @@ void TestScreenSizes::errorMessageCoversNoKeyOrField()
     QQuickItem *toast = ViewManager::shownToast();
     QVERIFY(toast);
     int toasts = 0;
-    for (QQuickItem *child : app->window()->contentItem()->childItems())
-        toasts += QByteArray(child->metaObject()->className()).startsWith("ToastLabel");
+    QList<QQuickItem *> pending{app->window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        toasts += QByteArray(item->metaObject()->className()).startsWith("ToastLabel");
+        pending += item->childItems();
+    }
     QCOMPARE(toasts, 1);
 
+    // Once the page has made room for it: clear of every control, the top
+    // bar's title and the tabs, and every control still inside the window.
+    QTRY_VERIFY(app->showsPage(0));
+    QTest::qWait(50);
+    const QRectF window(QPointF(0, 0), size);
     const QRectF message = sceneRect(toast);
-    QVERIFY(QRectF(QPointF(0, 0), size).contains(message));
-    const QMap<QString, QRectF> rects = controlRects(keyNames + fieldNames + QStringList{QStringLiteral("tabButton0"), QStringLiteral("tabButton1")});
-    for (auto it = rects.cbegin(); it != rects.cend(); ++it)
+    QVERIFY(window.contains(message));
+    const QStringList controls = keyNames + fieldNames + barNames + QStringList{QStringLiteral("toolbarTitle")};
+    const QMap<QString, QRectF> rects = controlRects(controls);
+    QCOMPARE(rects.size(), controls.size());
+    for (auto it = rects.cbegin(); it != rects.cend(); ++it) {
         QVERIFY2(!overlap(message, it.value()), qPrintable(QStringLiteral("the message covers ") + describe(it.key(), it.value())));
+        QVERIFY2(window.contains(it.value()), qPrintable(describe(it.key(), it.value()) + QStringLiteral(" is pushed out")));
+    }
+    // It reads in the look it is shown in.
+    QCOMPARE(toast->property("color").value<QColor>(), ColorManager::overlayTextColor());
 }
 
 void TestScreenSizes::resultPageKeepsAReadableMeasure_data()

@@ -228,6 +228,58 @@ private slots:
         QTRY_VERIFY(!popup);
     }
 
+    // Skip on every page but the last leaves the pages and counts as
+    // finishing them; the last page has only its own button.
+    void skipFinishesTheOnboarding_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("first page") << 0 << false;
+        QTest::newRow("fourth page") << 3 << false;
+        QTest::newRow("second page, keyboard") << 1 << true;
+    }
+
+    void skipFinishesTheOnboarding()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, byKeyboard);
+        int completions = 0;
+        QPointer<QObject> popup = OnboardingPresenter::present(
+            OnboardingManager::makeOnboardingPresenter(OnboardingManager::mainPages(), [&] { ++completions; }),
+            false);
+        QQuickItem *pages = shownPages();
+        QQuickItem *skip = OpenPopups::find(pages, QStringLiteral("onboardingSkipButton"));
+        QVERIFY(skip);
+        QCOMPARE(skip->property("text").toString(), localizedText(QStringLiteral("Skip")));
+        for (int i = 0; i < page; ++i)
+            QTest::keyClick(m_app->window(), Qt::Key_Right);
+        QTRY_COMPARE(pages->property("currentIndex").toInt(), page);
+        QVERIFY(skip->isVisible());
+        if (byKeyboard) {
+            skip->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(m_app->window(), Qt::Key_Return);
+        } else {
+            m_app->click(skip);
+        }
+        QCOMPARE(completions, 1);
+        QVERIFY(onboardingFinished());
+        QTRY_VERIFY(!popup);
+    }
+
+    void noSkipOnTheLastPage()
+    {
+        QPointer<QObject> popup = OnboardingPresenter::present(
+            OnboardingManager::makeOnboardingPresenter(OnboardingManager::mainPages()), false);
+        QQuickItem *pages = shownPages();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(m_app->window(), Qt::Key_Right);
+        QTRY_COMPARE(pages->property("currentIndex").toInt(), 4);
+        QVERIFY(!OpenPopups::find(pages, QStringLiteral("onboardingSkipButton"))->isVisible());
+        QTest::keyClick(m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup);
+        QVERIFY(!onboardingFinished());
+    }
+
     void arrowKeysMoveBetweenPages()
     {
         QPointer<QObject> popup = OnboardingPresenter::present(
@@ -275,6 +327,11 @@ private slots:
         QQuickItem *image = OpenPopups::find(page, QStringLiteral("onboardingImage"));
         QQuickItem *text = OpenPopups::find(page, QStringLiteral("onboardingText"));
         QQuickItem *advance = OpenPopups::find(pages, QStringLiteral("onboardingAdvanceButton"));
+        QQuickItem *skip = OpenPopups::find(pages, QStringLiteral("onboardingSkipButton"));
+        QQuickItem *dots = OpenPopups::find(pages, QStringLiteral("onboardingDots"));
+        // A phone, upright or sideways, shows the pages as a full page; a tablet as a card.
+        const bool phone = size.width() < 600 || size.height() < 480;
+        QCOMPARE(frame(pages) == window, phone);
         const QRectF picture = frame(image).intersected(
             QRectF(frame(image).center() - QPointF(image->property("paintedWidth").toReal() / 2,
                                                    image->property("paintedHeight").toReal() / 2),
@@ -286,6 +343,10 @@ private slots:
                                                            .arg(part.width()).arg(part.height())));
         QVERIFY(!picture.intersects(words));
         QVERIFY(!words.intersects(frame(advance)));
+        QVERIFY(window.contains(frame(skip)));
+        for (QQuickItem *other : {advance, dots})
+            QVERIFY(!frame(skip).intersects(frame(other)));
+        QVERIFY(!frame(dots).intersects(frame(advance)));
         QVERIFY(m_app->window()->grabWindow().save(
             QStringLiteral("onboarding-%1x%2.png").arg(size.width()).arg(size.height())));
 

@@ -255,6 +255,53 @@ private slots:
         QCOMPARE(storedCounter(), std::optional<qint64>(counter));
     }
 
+    // Without a star there is nothing to send: Send is disabled, a tap on it
+    // does nothing, and the prompt stays; half a star enables it.
+    void sendNeedsHalfAStar()
+    {
+        const auto rating = shownPrompt();
+        QQuickItem *send = m_app->item(QStringLiteral("sendRatingButton"));
+        QCOMPARE(rating->rating(), 0.0);
+        QVERIFY(!send->isEnabled());
+        m_app->click(send);
+        rating->tappedSendRatingButton();
+        settle();
+        QVERIFY(prompt());
+        QVERIFY(m_events->names().isEmpty());
+        QVERIFY(!ratingDone());
+
+        touchStars(0.5);
+        QVERIFY(send->isEnabled());
+        QTest::keyClick(m_app->window(), Qt::Key_Home);
+        QVERIFY(!send->isEnabled());
+        m_app->click(QStringLiteral("cancelRatingButton"));
+        QTRY_VERIFY(!prompt());
+    }
+
+    // The stars take the keyboard when the prompt opens, but show a focus
+    // frame only once the keyboard is used; a touch hides it again.
+    void focusFrameOnlyAfterKeyboardUse()
+    {
+        const auto rating = shownPrompt();
+        QQuickItem *stars = m_app->item(QStringLiteral("starRatingView"));
+        QQuickItem *frame = m_app->item(QStringLiteral("starFocusFrame"));
+        QTRY_VERIFY(stars->hasActiveFocus());
+        QVERIFY(!frame->isVisible());
+        touchStars(2.0);
+        QVERIFY(!frame->isVisible());
+        QTest::keyClick(m_app->window(), Qt::Key_Right);
+        QVERIFY(frame->isVisible());
+        touchStars(1.0);
+        QVERIFY(!frame->isVisible());
+        // Tabbing away and back shows it too.
+        QTest::keyClick(m_app->window(), Qt::Key_Tab);
+        QTest::keyClick(m_app->window(), Qt::Key_Backtab);
+        QTRY_VERIFY(stars->hasActiveFocus());
+        QVERIFY(frame->isVisible());
+        m_app->click(QStringLiteral("cancelRatingButton"));
+        QTRY_VERIFY(!prompt());
+    }
+
     void starsByKeyboard_data()
     {
         QTest::addColumn<QList<int>>("keys");

@@ -136,6 +136,10 @@ private slots:
         QObject *prompt = popups.topAlert();
         QCOMPARE(prompt->property("title").toString(), localizedText(QStringLiteral("dsgvoTitleLite")));
         QCOMPARE(OpenPopups::buttonTitles(prompt), QStringList{localizedText(QStringLiteral("dsgvoAccept"))});
+        // At the first start it closes only by accepting: no close button.
+        QQuickItem *closeButton = OpenPopups::find(prompt->property("header").value<QQuickItem *>(),
+                                                   QStringLiteral("alertCloseButton"));
+        QVERIFY(!closeButton || !closeButton->isVisible());
 
         // Escape closes neither the prompt nor the pages beneath it, and Enter
         // does not reach the pages.

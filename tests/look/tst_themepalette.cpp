@@ -1,37 +1,10 @@
+#include "Contrast.h"
 #include "look/ThemePalette.h"
 
 #include <QtTest>
 
-#include <cmath>
-
-namespace {
-
-// WCAG relative luminance of an opaque colour.
-qreal luminance(const QColor &color)
-{
-    const auto channel = [](qreal value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = color.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
-qreal contrastRatio(const QColor &a, const QColor &b)
-{
-    const qreal first = luminance(a);
-    const qreal second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-// A translucent colour as it shows over an opaque one.
-QColor over(const QColor &top, const QColor &bottom)
-{
-    const qreal a = top.alphaF();
-    return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a), top.greenF() * a + bottom.greenF() * (1 - a),
-                            top.blueF() * a + bottom.blueF() * (1 - a));
-}
-
-} // namespace
+using Contrast::luminance;
+using Contrast::over;
 
 // Every pair of colours the screens draw one on the other, in both looks:
 // text at 4.5:1 at least, control boundaries and meaningful strokes at 3:1.
@@ -71,7 +44,7 @@ private slots:
             row("digit key label") << p.barTextColor << p.keyColor << text;
             row("action key label") << p.barTextColor << p.actionKeyColor << text;
             row("solution steps") << p.contrastColor << p.screenBackgroundColor << text;
-            for (const QColor &behind : {QColor(Qt::white), QColor(Qt::black), p.topBarColor, p.tabBarColor})
+            for (const QColor &behind : {QColor(Qt::white), QColor(Qt::black), p.inputBackgroundColor, p.topBarColor, p.tabBarColor})
                 row(qPrintable(QStringLiteral("toast over %1").arg(behind.name())))
                     << p.overlayTextColor << over(p.toastBackgroundColor, behind) << text;
 
@@ -84,6 +57,36 @@ private slots:
             row("digit keys on the page") << p.keyColor << p.inputBackgroundColor << graphic;
             row("action keys on the page") << p.actionKeyColor << p.inputBackgroundColor << graphic;
             row("share and manual buttons") << p.actionKeyColor << p.screenBackgroundColor << graphic;
+
+            row("side menu rows") << p.barTextColor << p.menuColor << text;
+            row("side menu headers") << p.barTextColor << p.menuHeaderColor << text;
+            row("video row heading") << p.contrastColor << p.screenBackgroundColor << text;
+            row("video row padlock, help and unlock buttons") << p.barTextColor << p.primaryDarkColor << text;
+            row("rating question") << p.contrastColor << p.screenBackgroundColor << text;
+            row("rating buttons") << p.barTextColor << p.topBarColor << text;
+            row("rating stars") << p.starColor << p.screenBackgroundColor << graphic;
+        }
+    }
+
+    // What a drawer or prompt covers gets darker in either look, never lighter.
+    void dimDarkensInBothLooks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void dimDarkensInBothLooks()
+    {
+        QFETCH(bool, dark);
+        const ThemePalette p = ThemePalette::of(dark);
+        for (const QColor &behind : {p.screenBackgroundColor, p.inputBackgroundColor, p.topBarColor, p.tabBarColor,
+                                     p.keyColor, p.contrastColor}) {
+            const qreal before = luminance(behind);
+            const qreal after = luminance(over(p.dimColor, behind));
+            QVERIFY2(after <= before, qPrintable(behind.name()));
+            if (before > 0)
+                QVERIFY2(after < before * 0.75, qPrintable(behind.name()));
         }
     }
 
@@ -92,7 +95,7 @@ private slots:
         QFETCH(QColor, foreground);
         QFETCH(QColor, background);
         QFETCH(qreal, minimum);
-        const qreal ratio = contrastRatio(foreground, background);
+        const qreal ratio = Contrast::ratio(foreground, background);
         QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                                   .arg(foreground.name(), background.name())
                                                   .arg(ratio, 0, 'f', 2)));
@@ -114,8 +117,8 @@ private slots:
         QFETCH(QColor, a);
         QFETCH(QColor, b);
         QFETCH(qreal, ratio);
-        QCOMPARE(qRound(contrastRatio(a, b) * 100), qRound(ratio * 100));
-        QCOMPARE(contrastRatio(b, a), contrastRatio(a, b));
+        QCOMPARE(qRound(Contrast::ratio(a, b) * 100), qRound(ratio * 100));
+        QCOMPARE(Contrast::ratio(b, a), Contrast::ratio(a, b));
     }
 };
 

@@ -76,14 +76,15 @@ private slots:
         QTRY_VERIFY(!ViewManager::loadingOverlay());
     }
 
-    void toastSitsAtTheTopAndANewMessageReplacesIt()
+    void toastSitsNearTheBottomAndANewMessageReplacesIt()
     {
         ViewManager::showToast(QStringLiteral("Copied"));
         QCOMPARE(toasts().size(), 1);
         QQuickItem *toast = toasts().first();
         QCOMPARE(toast->width(), 360.0);
         QCOMPARE(toast->x(), 20.0);
-        QCOMPARE(toast->y(), 8.0);
+        // Without a place kept for it: 80 above the bottom edge (window 400 × 600).
+        QCOMPARE(toast->y() + toast->height(), 520.0);
         const qreal oneLine = toast->height();
 
         QTest::qWait(3500);
@@ -91,11 +92,11 @@ private slots:
 
         // A second message takes the place of the first and starts over.
         ViewManager::showToast(QStringLiteral("A much longer message that needs several lines to fit into ninety "
-                                              "per cent of the window's width, so the toast grows downwards."));
+                                              "per cent of the window's width, so the toast grows upwards."));
         QCOMPARE(toasts(), QList<QQuickItem *>{toast});
         QVERIFY(toast->property("text").toString().startsWith(QStringLiteral("A much longer")));
         QCOMPARE(toast->opacity(), 1.0);
-        QCOMPARE(toast->y(), 8.0);
+        QCOMPARE(toast->y() + toast->height(), 520.0);
         QVERIFY(toast->height() > oneLine);
         QTRY_VERIFY_WITH_TIMEOUT(toasts().isEmpty(), 7000);
     }

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -47,6 +48,16 @@ private:
     }
 
     QQuickItem *findInWindow(const QString &name) const { return findItem(m_view->contentItem(), name); }
+
+    QObject *shareSheet() const
+    {
+        return m_view->contentItem()->findChild<QObject *>(QStringLiteral("shareSheet"), Qt::FindDirectChildrenOnly);
+    }
+    QObject *shareSheetDialog() const
+    {
+        QObject *sheet = shareSheet();
+        return sheet ? sheet->findChild<QObject *>(QStringLiteral("saveFileDialog")) : nullptr;
+    }
 
     void click(QQuickItem *item)
     {
@@ -120,17 +131,25 @@ private slots:
 
     void presentationStylesSizeThePopup_data()
     {
+        QTest::addColumn<QSize>("window");
         QTest::addColumn<Presenter::PresentationStyle>("style");
         QTest::addColumn<QSizeF>("size");
-        QTest::newRow("form sheet") << Presenter::PresentationStyle::FormSheet << QSizeF(400, 620);
-        QTest::newRow("page sheet") << Presenter::PresentationStyle::PageSheet << QSizeF(400, 665);
-        QTest::newRow("over full screen") << Presenter::PresentationStyle::OverFullScreen << QSizeF(400, 700);
+        // On a phone, upright or sideways, a form sheet is a full page.
+        QTest::newRow("form sheet, phone") << QSize(400, 700) << Presenter::PresentationStyle::FormSheet << QSizeF(400, 700);
+        QTest::newRow("form sheet, phone sideways") << QSize(740, 360) << Presenter::PresentationStyle::FormSheet << QSizeF(740, 360);
+        QTest::newRow("form sheet, tablet") << QSize(1024, 768) << Presenter::PresentationStyle::FormSheet << QSizeF(540, 620);
+        QTest::newRow("page sheet") << QSize(400, 700) << Presenter::PresentationStyle::PageSheet << QSizeF(400, 665);
+        QTest::newRow("over full screen") << QSize(400, 700) << Presenter::PresentationStyle::OverFullScreen << QSizeF(400, 700);
     }
 
     void presentationStylesSizeThePopup()
     {
+        QFETCH(QSize, window);
         QFETCH(Presenter::PresentationStyle, style);
         QFETCH(QSizeF, size);
+        m_view->resize(window);
+        const auto restore = qScopeGuard([this] { m_view->resize(400, 700); });
+        QTRY_COMPARE(m_view->contentItem()->size(), QSizeF(window));
         QPointer<QObject> popup = Presenter::shared().present(QStringLiteral("QtQuick"), QStringLiteral("Rectangle"),
                                                               {{QStringLiteral("objectName"), QStringLiteral("presented")}},
                                                               style, false);
@@ -140,6 +159,41 @@ private slots:
         QVERIFY(findInWindow(QStringLiteral("presented")));
         QMetaObject::invokeMethod(popup, "close");
         QTRY_VERIFY(!popup);
+    }
+
+    // A sheet that rises from the bottom edge with a preview of the picture;
+    // Escape and a tap beside it cancel.
+    void shareSheetIsABottomSheetWithAPreview()
+    {
+        QImage picture(300, 900, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        for (const bool byEscape : {true, false}) {
+            QVERIFY(ShareSheet::share(picture));
+            QPointer<QObject> sheet;
+            QTRY_VERIFY((sheet = shareSheet()) && sheet->property("opened").toBool());
+            const qreal bottom = sheet->property("y").toReal() + sheet->property("height").toReal();
+            QCOMPARE(bottom, qreal(m_view->height()));
+            QVERIFY(sheet->property("width").toReal() <= m_view->width());
+            QVERIFY(sheet->property("y").toReal() > 0);
+
+            QQuickItem *preview = findInWindow(QStringLiteral("sharePreviewImage"));
+            QVERIFY(preview);
+            QTRY_COMPARE(preview->property("status").toInt(), 1); // Image.Ready
+            QCOMPARE(preview->property("sourceSize").toSize(), picture.size());
+            QVERIFY(preview->width() > 0 && preview->width() <= m_view->width());
+            for (const char *name : {"saveButton", "copyButton"}) {
+                QQuickItem *button = findInWindow(QString::fromLatin1(name));
+                QVERIFY(button->height() >= 48);
+                auto *shape = button->property("background").value<QQuickItem *>();
+                QVERIFY2(shape && shape->property("border").value<QObject *>()->property("width").toReal() >= 1, name);
+            }
+
+            if (byEscape)
+                QTest::keyClick(m_view.get(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(m_view->width() / 2, 4));
+            QTRY_VERIFY(!sheet);
+        }
     }
 
     void shareSheetCopiesAndSaves()
@@ -172,8 +226,7 @@ private slots:
         QVERIFY(ShareSheet::share(picture));
         QQuickItem *saveButton = nullptr;
         QTRY_VERIFY((saveButton = findInWindow(QStringLiteral("saveButton"))) && saveButton->isVisible());
-        QObject *dialog = saveButton->parentItem()->parentItem()->findChild<QObject *>(
-            QStringLiteral("saveFileDialog"));
+        QObject *dialog = shareSheetDialog();
         QVERIFY(dialog);
         QQuickItem *error = findInWindow(QStringLiteral("saveErrorLabel"));
         QVERIFY(error && !error->isVisible());
@@ -198,8 +251,7 @@ private slots:
         QVERIFY(ShareSheet::share(QImage(8, 8, QImage::Format_ARGB32)));
         QQuickItem *saveButton = nullptr;
         QTRY_VERIFY((saveButton = findInWindow(QStringLiteral("saveButton"))) && saveButton->isVisible());
-        QObject *dialog = saveButton->parentItem()->parentItem()->findChild<QObject *>(
-            QStringLiteral("saveFileDialog"));
+        QObject *dialog = shareSheetDialog();
         QVERIFY(dialog);
         click(saveButton);
         QTRY_VERIFY(dialog->property("visible").toBool());

@@ -159,10 +159,9 @@ void TestSolutionScreen::shareOffersOnePictureAfterTheNotice()
 
     app->click(QStringLiteral("alertAction0"));
     QTRY_VERIFY(app->item(QStringLiteral("saveButton")));
-    QObject *sheet = nullptr;
-    for (QQuickItem *candidate = app->item(QStringLiteral("saveButton")); candidate && !sheet;
-         candidate = candidate->parentItem())
-        sheet = candidate->property("sheet").value<QObject *>();
+    QObject *sheetPopup = app->window()->contentItem()->findChild<QObject *>(QStringLiteral("shareSheet"));
+    QVERIFY(sheetPopup);
+    QObject *sheet = sheetPopup->property("sheet").value<QObject *>();
     QVERIFY(sheet);
     int rowsHeight = 0;
     for (int row = 0; row < 5; ++row)

@@ -258,7 +258,8 @@ void TestVideoRow::manualButtonShowsTheVideoOnboarding()
 void TestVideoRow::buttonsAreThemed()
 {
     showSolution();
-    const QColor tagColour = ColorManager::themeColor(103);
+    // The dark brand colour: its light icons and titles read at 4.5:1.
+    const QColor tagColour = ColorManager::themeColor(101);
     for (const QString &name : {QStringLiteral("privacyButton"), QStringLiteral("videoManualButton"), QStringLiteral("unlockButton")}) {
         QQuickItem *button = app->item(name);
         QVERIFY2(button, qPrintable(name));
