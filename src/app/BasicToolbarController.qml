@@ -41,6 +41,7 @@ Page {
                     id: titleLabel
                     objectName: "toolbarTitle"
                     text: root.title
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     color: Look.ColorManager.barTextColor
@@ -56,6 +57,7 @@ Page {
                     visible: active
                     sourceComponent: Label {
                         text: root.detail
+                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignLeft
                         color: Look.ColorManager.barTextColor
                     }

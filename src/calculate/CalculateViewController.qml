@@ -161,6 +161,7 @@ Page {
                 objectName: "fillInLabel"
                 Layout.fillWidth: true
                 text: viewController.fillInText
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Look.TextStyles.emphasis
                 color: Look.ColorManager.contrastColor

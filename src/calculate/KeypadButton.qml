@@ -27,6 +27,7 @@ AbstractButton {
 
     contentItem: Text {
         text: root.iconCode.length > 0 ? root.iconCode : root.text
+        textFormat: Text.PlainText
         font: root.iconCode.length > 0 ? Look.TextStyles.icon : Look.TextStyles.key
         color: root.textColor
         horizontalAlignment: Text.AlignHCenter

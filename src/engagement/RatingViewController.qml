@@ -54,6 +54,7 @@ FocusScope {
                 objectName: "ratingLabel"
                 Layout.fillWidth: true
                 text: root.controller.ratingText
+                textFormat: Text.PlainText
                 color: Look.ColorManager.contrastColor
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
@@ -105,6 +106,7 @@ FocusScope {
                         }
                         contentItem: Text {
                             text: parent.text
+                            textFormat: Text.PlainText
                             color: Look.ColorManager.barTextColor
                             font.pixelSize: 16
                             font.weight: Font.DemiBold

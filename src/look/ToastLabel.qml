@@ -8,6 +8,7 @@ import Ovra.Look as Look
 // shows it fully again for the whole time, for a message that replaces it.
 Label {
     id: toast
+    textFormat: Text.PlainText
 
     signal finished()
 

@@ -26,6 +26,7 @@ Pane {
             wrapMode: Text.Wrap
             color: Material.color(Material.Red)
             text: qsTranslate("Ovra", "The picture could not be saved there.")
+            textFormat: Text.PlainText
         }
         Button {
             objectName: "saveButton"
