@@ -245,6 +245,7 @@ private slots:
         QFETCH(QString, shown);
 
         QVERIFY(m_app->openMenu());
+        const qsizetype requestsBefore = m_server.requestPaths().size();
         serveApps({app(QStringLiteral("Multi"), true), withNames(app(QStringLiteral("Single"), false), QJsonObject{{"en", name}})});
         QTRY_COMPARE(rowTitle(3, 0), shown);
         QQuickItem *label = m_app->menuRow(3, 0)->property("contentItem").value<QQuickItem *>();
@@ -253,7 +254,7 @@ private slots:
         m_app->waitForFrame();
         QTest::qWait(200);
         // Nothing in the name is fetched or followed.
-        QVERIFY(!m_server.requestPaths().contains("/pixel.png"));
+        QVERIFY(!m_server.requestPaths().mid(requestsBefore).contains("/pixel.png"));
         QString link;
         QMetaObject::invokeMethod(label, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, 12.0), Q_ARG(qreal, label->height() / 2));
         QCOMPARE(link, QString());
