@@ -81,6 +81,7 @@ Page {
                 // Titles keep the bar colours; only the selection line is accented.
                 contentItem: Label {
                     text: tabButton.text
+                    textFormat: Text.PlainText
                     font: tabButton.font
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -43,6 +43,7 @@ Page {
                     id: titleLabel
                     objectName: "toolbarTitle"
                     text: root.title
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     color: Look.ColorManager.barTextColor
@@ -58,6 +59,7 @@ Page {
                     visible: active
                     sourceComponent: Label {
                         text: root.detail
+                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignLeft
                         color: Look.ColorManager.barTextColor
                     }

@@ -35,6 +35,7 @@ Rectangle {
     Component.onDestruction: viewController.viewWillDisappear()
 
     component MenuLabel: Label {
+        textFormat: Text.PlainText
         color: Look.ColorManager.barTextColor
         font.family: "Lato"
         font.weight: Font.Medium

@@ -174,6 +174,7 @@ Page {
                     width: parent.width
                     opacity: toastArea.toast ? 0 : 1
                     text: viewController.fillInText
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Look.TextStyles.emphasis
                     color: Look.ColorManager.contrastColor

@@ -123,6 +123,7 @@ FocusScope {
             leftPadding: root.floating ? 4 : 0
             rightPadding: leftPadding
             text: root.field.placeholder
+            textFormat: Text.PlainText
             font.family: Look.TextStyles.fieldLabel.family
             // A long label in a narrow field gets a little smaller rather than
             // cut; before the first layout it keeps its size (each size it

@@ -32,6 +32,7 @@ AbstractButton {
         // The title beside the icon, with the gap before it.
         readonly property real titleWidth: title.item ? title.item.implicitWidth + 8 : 0
         text: root.iconCode.length > 0 ? root.iconCode : root.text
+        textFormat: Text.PlainText
         font: root.iconCode.length > 0 ? Look.TextStyles.icon : Look.TextStyles.key
         color: root.textColor
         horizontalAlignment: Text.AlignHCenter

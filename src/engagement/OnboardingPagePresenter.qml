@@ -92,6 +92,7 @@ Page {
                             Layout.fillWidth: true
                             visible: text.length > 0
                             text: pageItem.modelData.title
+                            textFormat: Text.PlainText
                             color: root.controller.textColor
                             font.pixelSize: 28
                             font.weight: Font.Bold
@@ -103,6 +104,7 @@ Page {
                             objectName: "onboardingText"
                             Layout.fillWidth: true
                             text: pageItem.modelData.text
+                            textFormat: Text.PlainText
                             color: root.controller.textColor
                             font.pixelSize: 17
                             lineHeight: 1.15
@@ -115,6 +117,7 @@ Page {
                             Layout.fillWidth: true
                             visible: text.length > 0
                             text: pageItem.modelData.secondText
+                            textFormat: Text.PlainText
                             color: root.controller.textColor
                             font.pixelSize: 17
                             wrapMode: Text.Wrap
@@ -226,6 +229,7 @@ Page {
                     anchors.horizontalCenterOffset: shadow ? shadow.offsetX : 0
                     anchors.verticalCenterOffset: shadow ? shadow.offsetY : 0
                     text: advanceButton.text
+                    textFormat: Text.PlainText
                     font: titleLabel.font
                     color: shadow ? shadow.color : "transparent"
                     opacity: shadow ? shadow.opacity * 0.5 : 0
@@ -234,6 +238,7 @@ Page {
                     id: titleLabel
                     anchors.centerIn: parent
                     text: advanceButton.text
+                    textFormat: Text.PlainText
                     font.pixelSize: 20
                     font.weight: Font.DemiBold
                     color: root.controller.advanceTitleColor

@@ -59,6 +59,7 @@ FocusScope {
                 objectName: "ratingLabel"
                 Layout.fillWidth: true
                 text: root.controller.ratingText
+                textFormat: Text.PlainText
                 color: Look.ColorManager.contrastColor
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
@@ -111,6 +112,7 @@ FocusScope {
                         }
                         contentItem: Text {
                             text: parent.text
+                            textFormat: Text.PlainText
                             color: Look.ColorManager.barTextColor
                             font.pixelSize: 16
                             font.weight: Font.DemiBold

@@ -73,6 +73,7 @@ Item {
                     anchors.horizontalCenterOffset: stars.shadow ? stars.shadow.offsetX : 0
                     anchors.verticalCenterOffset: stars.shadow ? stars.shadow.offsetY : 0
                     text: parent.glyph
+                    textFormat: Text.PlainText
                     font.family: "Material Icons"
                     font.pixelSize: stars.starSize * 0.9
                     color: stars.shadow ? stars.shadow.color : "transparent"
@@ -81,6 +82,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: parent.glyph
+                    textFormat: Text.PlainText
                     font.family: "Material Icons"
                     font.pixelSize: stars.starSize * 0.9
                     color: stars.filledColor

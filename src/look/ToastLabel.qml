@@ -10,6 +10,7 @@ import Ovra.Look as Look
 // whole time, for a message that replaces it.
 Label {
     id: toast
+    textFormat: Text.PlainText
 
     property bool docked: false
 

@@ -97,6 +97,7 @@ Dialog {
             // A gutter for the scroll bar; sized by the text, it would loop.
             width: messageArea.width - 12
             text: alert.message
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
     }

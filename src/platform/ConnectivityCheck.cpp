@@ -1,12 +1,10 @@
 #include "platform/ConnectivityCheck.h"
 
+#include "platform/HttpExchange.h"
 #include "preferences/PreferencesStore.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 #include <optional>
 
@@ -56,24 +54,17 @@ void ConnectivityCheck::check(Completion completion)
     const QUrl url = checkURL();
     if (!isAskable(url)) {
         if (!url.isEmpty())
-            qCWarning(lcConnectivity) << "Not an http(s) address to check the connection with:" << url.toDisplayString();
+            qCWarning(lcConnectivity) << "Not an http(s) address to check the connection with:" << url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
         answerLater(std::move(completion), false);
         return;
     }
-    // A manager per check: checks are rare, and it goes with its reply.
-    auto *network = new QNetworkAccessManager();
-    QNetworkRequest request(url);
-    // A redirect is an answer too; following it would only ask another host.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
-    QNetworkReply *reply = network->head(request);
-    QObject::connect(reply, &QNetworkReply::finished, network, [network, reply, completion = std::move(completion)] {
-        const bool reachable = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        if (!reachable)
-            qCInfo(lcConnectivity) << "No connection:" << reply->errorString();
-        network->deleteLater();
-        // finished may come straight from head() for some failures.
-        answerLater(completion, reachable);
-    });
+    // The whole exchange ends by the timeout, however the server answers. A
+    // redirect is an answer too; following it would only ask another host.
+    const HttpExchange::Limits limits{maximumHeadSize, 0, timeout};
+    HttpExchange::start("HEAD", url, {}, limits, QCoreApplication::instance(),
+                        [completion = std::move(completion)](const HttpExchange::Outcome &outcome) {
+                            if (!outcome.response)
+                                qCInfo(lcConnectivity) << "No connection:" << outcome.error;
+                            completion(outcome.response.has_value());
+                        });
 }

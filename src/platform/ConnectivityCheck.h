@@ -26,7 +26,9 @@ public:
 
     // A small page kept always up for exactly this question.
     static inline const QString defaultCheckURL = QStringLiteral("https://detectportal.firefox.com/success.txt");
+    // From the request to the end of the answer's head.
     static constexpr std::chrono::milliseconds timeout{5000};
+    static constexpr qint64 maximumHeadSize = 64 * 1024;
 
     // The completion runs later, from the event loop of the calling thread
     // (the main loop for the app), never before check() returns.

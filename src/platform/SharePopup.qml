@@ -177,6 +177,7 @@ Popup {
             wrapMode: Text.Wrap
             color: root.Material.theme === Material.Dark ? "#ffb4ab" : "#c62828"
             text: qsTranslate("Ovra", "The picture could not be saved there.")
+            textFormat: Text.PlainText
         }
 
         GridLayout {

@@ -23,8 +23,13 @@ struct AppMetaData {
 
     // Strict decoding: every key but "isMultiApp" (absent or null: none) must be
     // present with its JSON type. Unknown keys are ignored. On failure returns
-    // nothing and describes the fault in *error.
+    // nothing and describes the fault in *error. Names are cut to the limits
+    // of RemoteConfigLimits, which also bound the number of names.
     static std::optional<AppMetaData> fromJson(const QJsonObject &object, QString *error);
+
+    // Identifiers and links within RemoteConfigLimits; a list leaves out an
+    // app that is not.
+    bool isWithinLimits() const;
 
     friend bool operator==(const AppMetaData &, const AppMetaData &) = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/RemoteConfigLimits.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QList>
@@ -9,7 +11,9 @@
 
 // Decodes a JSON array of objects with Record::fromJson. Any element that is
 // not an object or not a valid record rejects the whole list; *error then
-// names the element by its path, e.g. apps[2].
+// names the element by its path, e.g. apps[2]. Records beyond the limits
+// (Record::isWithinLimits) are left out, and the list keeps its first
+// RemoteConfigLimits::maximumEntries records.
 template <typename Record>
 std::optional<QList<Record>> decodeRecordList(const QJsonValue &value, const QString &path, QString *error)
 {
@@ -19,7 +23,6 @@ std::optional<QList<Record>> decodeRecordList(const QJsonValue &value, const QSt
     }
     const QJsonArray array = value.toArray();
     QList<Record> records;
-    records.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString elementPath = QStringLiteral("%1[%2]").arg(path).arg(i);
         if (!array.at(i).isObject()) {
@@ -32,7 +35,8 @@ std::optional<QList<Record>> decodeRecordList(const QJsonValue &value, const QSt
             *error = QStringLiteral("%1: %2").arg(elementPath, recordError);
             return std::nullopt;
         }
-        records.append(std::move(*record));
+        if (record->isWithinLimits() && records.size() < RemoteConfigLimits::maximumEntries)
+            records.append(std::move(*record));
     }
     return records;
 }

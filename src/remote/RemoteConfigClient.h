@@ -12,10 +12,7 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
-
-class QNetworkAccessManager;
 
 enum class RemoteConfigFetchStatus { success, failure };
 
@@ -49,11 +46,12 @@ public:
 
     // Where fetch() asks: the address given to setConfigURL (the command line,
     // tests), else the environment variable OVRA_REMOTE_CONFIG_URL, else the
-    // preference "remoteConfigURL". Empty: there is none.
+    // preference "remoteConfigURL". Empty: there is none. Kept on disk
+    // without user info and query, which may hold credentials.
     QUrl configURL() const;
     void setConfigURL(const QUrl &url);
 
-    // Longest a fetch may take, from request to the last byte.
+    // Longest a fetch may take, from request to the last byte, redirects included.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
     // Fetches the values unless the last successful fetch from the same
@@ -64,23 +62,28 @@ public:
     // A fetch while one is running joins it.
     void fetch(qint64 expirationDuration, FetchCompletion completion);
 
-    // Makes the fetched values the active ones and keeps them on disk; the
-    // completion runs before activate() returns. changed: they differed.
+    // Makes the fetched values the active ones, key by key, and keeps them
+    // on disk; the completion runs before activate() returns. changed: the
+    // active values differ now. A key that the value check refuses, or that
+    // the fetched values lack, keeps its active value (logged).
     void activate(const ActivateCompletion &completion);
+
+    // Says why a fetched value may not become active; nothing when it may.
+    using ValueCheck = std::function<std::optional<QString>(const QString &key, const QByteArray &value)>;
+    void setValueCheck(ValueCheck check) { m_valueCheck = std::move(check); }
 
     // An active value as raw data: a string value's UTF-8 bytes, any other
     // value as compact JSON text; empty when the key is absent.
     QByteArray configValue(const QString &key) const;
 
 private:
-    QNetworkAccessManager &network();
     void completeFetches(RemoteConfigFetchStatus status, const std::optional<QString> &error);
 
     RemoteConfigStorage m_storage;
     RemoteConfigSettings m_settings;
     std::optional<QUrl> m_configURL;
     std::chrono::milliseconds m_timeout{std::chrono::seconds(20)};
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    ValueCheck m_valueCheck;
     std::optional<RemoteConfigStorage::Fetched> m_fetched;
     QJsonObject m_active;
     QList<FetchCompletion> m_pendingFetches;

@@ -1,8 +1,10 @@
 #include "remote/RemoteConfigDecoding.h"
 
-#include "engine/catalogs/JsonObjectReader.h"
 #include "remote/JsonRecordList.h"
+#include "remote/RemoteConfigLimits.h"
+#include "remote/RemoteConfigLog.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -28,6 +30,11 @@ std::optional<QJsonObject> parseObject(const QByteArray &json, QString *error)
     return document.object();
 }
 
+bool isId(const QString &key)
+{
+    return key.size() <= RemoteConfigLimits::maximumIdLength;
+}
+
 template <typename Record>
 std::optional<QMap<QString, QList<Record>>> recordListsByKey(const QByteArray &json, QString *error)
 {
@@ -36,13 +43,45 @@ std::optional<QMap<QString, QList<Record>>> recordListsByKey(const QByteArray &j
         return std::nullopt;
     QMap<QString, QList<Record>> lists;
     for (auto it = object->begin(); it != object->end(); ++it) {
-        const QString path = QLatin1Char('"') + it.key() + QLatin1Char('"');
-        std::optional<QList<Record>> records = decodeRecordList<Record>(*it, path, error);
+        std::optional<QList<Record>> records = decodeRecordList<Record>(*it, RemoteConfigLog::quoted(it.key()), error);
         if (!records)
             return std::nullopt;
-        lists.insert(it.key(), std::move(*records));
+        if (isId(it.key()) && lists.size() < RemoteConfigLimits::maximumEntries)
+            lists.insert(it.key(), std::move(*records));
     }
     return lists;
+}
+
+// One topic's links by language; links longer than a link can be are left out.
+std::optional<QMap<QString, QStringList>> linksByLanguage(const QJsonValue &value, const QString &path, QString *error)
+{
+    if (!value.isObject()) {
+        *error = QStringLiteral("%1 is not an object").arg(path);
+        return std::nullopt;
+    }
+    const QJsonObject byLanguage = value.toObject();
+    QMap<QString, QStringList> links;
+    for (auto language = byLanguage.begin(); language != byLanguage.end(); ++language) {
+        const QString languagePath = QStringLiteral("%1: %2").arg(path, RemoteConfigLog::quoted(language.key()));
+        if (!language->isArray()) {
+            *error = QStringLiteral("%1 is not an array").arg(languagePath);
+            return std::nullopt;
+        }
+        const QJsonArray array = language->toArray();
+        QStringList list;
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (!array.at(i).isString()) {
+                *error = QStringLiteral("%1[%2] is not a string").arg(languagePath).arg(i);
+                return std::nullopt;
+            }
+            const QString link = array.at(i).toString();
+            if (link.size() <= RemoteConfigLimits::maximumLinkLength && list.size() < RemoteConfigLimits::maximumEntries)
+                list.append(link);
+        }
+        if (isId(language.key()) && links.size() < RemoteConfigLimits::maximumEntries)
+            links.insert(language.key(), list);
+    }
+    return links;
 }
 
 } // namespace
@@ -74,21 +113,11 @@ std::optional<VideoTutorials> videoTutorials(const QByteArray &json, QString *er
         return std::nullopt;
     VideoTutorials tutorials;
     for (auto topic = object->begin(); topic != object->end(); ++topic) {
-        const QString topicPath = QLatin1Char('"') + topic.key() + QLatin1Char('"');
-        if (!topic->isObject()) {
-            *error = QStringLiteral("%1 is not an object").arg(topicPath);
+        std::optional<QMap<QString, QStringList>> links = linksByLanguage(*topic, RemoteConfigLog::quoted(topic.key()), error);
+        if (!links)
             return std::nullopt;
-        }
-        const QJsonObject byLanguage = topic->toObject();
-        JsonObjectReader reader(byLanguage);
-        QMap<QString, QStringList> links;
-        for (auto language = byLanguage.begin(); language != byLanguage.end() && reader.ok(); ++language)
-            links.insert(language.key(), reader.stringList(language.key()));
-        if (!reader.ok()) {
-            *error = QStringLiteral("%1: %2").arg(topicPath, reader.error());
-            return std::nullopt;
-        }
-        tutorials.insert(topic.key(), links);
+        if (isId(topic.key()) && tutorials.size() < RemoteConfigLimits::maximumEntries)
+            tutorials.insert(topic.key(), std::move(*links));
     }
     return tutorials;
 }

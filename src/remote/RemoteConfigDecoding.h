@@ -22,6 +22,9 @@ using VideoTutorials = QMap<QString, QMap<QString, QStringList>>;
 // The values of the remote configuration keys, decoded from their JSON text.
 // Each returns nothing and describes the first fault in *error when the text
 // is not JSON of the value's shape; unknown keys inside records are ignored.
+// What fits the shape is then held to RemoteConfigLimits: texts are cut, and
+// records, entries and links beyond the limits are left out, keeping the rest.
+// Keys from the text appear in *error quoted and cut (RemoteConfigLog::quoted).
 namespace RemoteConfigDecoding {
 
 // "apps": an AllAppMetaData object.

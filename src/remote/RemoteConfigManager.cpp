@@ -20,11 +20,30 @@ void apply(const RemoteConfigClient &remoteConfig, const QString &key, Decode de
     QString error;
     auto decoded = decode(remoteConfig.configValue(key), &error);
     if (!decoded) {
-        qCDebug(lcRemoteConfig).noquote() << QStringLiteral("Could not decode \"%1\": %2").arg(key, error);
+        qCDebug(lcRemoteConfig).noquote()
+            << RemoteConfigLog::printable(QStringLiteral("Could not decode \"%1\": %2").arg(key, error));
         return;
     }
     field = std::move(*decoded);
     NotificationCenter::shared().post(notification);
+}
+
+// Why a fetched value of one of the four keys may not become active; other keys may.
+std::optional<QString> valueFault(const QString &key, const QByteArray &value)
+{
+    QString error;
+    bool decodes = true;
+    if (key == QLatin1String("apps"))
+        decodes = RemoteConfigDecoding::apps(value, &error).has_value();
+    else if (key == QLatin1String("ads"))
+        decodes = RemoteConfigDecoding::ads(value, &error).has_value();
+    else if (key == QLatin1String("offers"))
+        decodes = RemoteConfigDecoding::offers(value, &error).has_value();
+    else if (key == QLatin1String("videoTutorials"))
+        decodes = RemoteConfigDecoding::videoTutorials(value, &error).has_value();
+    if (decodes)
+        return std::nullopt;
+    return error;
 }
 
 } // namespace
@@ -39,6 +58,7 @@ RemoteConfigManager::RemoteConfigManager(RemoteConfigClient &remoteConfig, const
     : m_remoteConfig(remoteConfig), m_defaultsPath(defaultsPath)
 {
     m_remoteConfig.setConfigSettings(RemoteConfigSettings{0});
+    m_remoteConfig.setValueCheck(valueFault);
 }
 
 void RemoteConfigManager::applyApps(const RemoteConfigClient &remoteConfig)
@@ -46,7 +66,7 @@ void RemoteConfigManager::applyApps(const RemoteConfigClient &remoteConfig)
     QString error;
     std::optional<AllAppMetaData> decoded = RemoteConfigDecoding::apps(remoteConfig.configValue(QStringLiteral("apps")), &error);
     if (!decoded) {
-        qCDebug(lcRemoteConfig).noquote() << QStringLiteral("Could not decode \"apps\": %1").arg(error);
+        qCDebug(lcRemoteConfig).noquote() << RemoteConfigLog::printable(QStringLiteral("Could not decode \"apps\": %1").arg(error));
         decoded = defaultApps();
         if (!decoded)
             return;
@@ -179,7 +199,7 @@ bool RemoteConfigManager::isProEdition()
 void RemoteConfigManager::handleFetchCompletion(RemoteConfigFetchStatus status, const std::optional<QString> &error)
 {
     if (error) {
-        qCDebug(lcRemoteConfig).noquote() << QStringLiteral("Config not fetched: %1").arg(*error);
+        qCDebug(lcRemoteConfig).noquote() << RemoteConfigLog::printable(QStringLiteral("Config not fetched: %1").arg(*error));
         applyActiveValues();
         return;
     }
@@ -187,7 +207,8 @@ void RemoteConfigManager::handleFetchCompletion(RemoteConfigFetchStatus status, 
         // Applied whatever the activation's outcome: the values in force stay valid.
         m_remoteConfig.activate([this](bool, const std::optional<QString> &activationError) {
             if (activationError)
-                qCDebug(lcRemoteConfig).noquote() << QStringLiteral("Activation failed: %1").arg(*activationError);
+                qCDebug(lcRemoteConfig).noquote()
+                    << RemoteConfigLog::printable(QStringLiteral("Activation failed: %1").arg(*activationError));
             applyActiveValues();
         });
         return;

@@ -22,8 +22,9 @@ class RemoteConfigManager
 public:
     static RemoteConfigManager &shared();
 
-    // Sets the client's minimum fetch interval to 0. defaultsPath: the
-    // property list "apps" falls back to.
+    // Sets the client's minimum fetch interval to 0, and lets a fetched value
+    // of the four keys become active only when it decodes. defaultsPath:
+    // the property list "apps" falls back to.
     explicit RemoteConfigManager(RemoteConfigClient &remoteConfig,
                                  const QString &defaultsPath = QStringLiteral(":/RemoteConfigDefaults.plist"));
 

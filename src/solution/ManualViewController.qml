@@ -27,6 +27,7 @@ Page {
             objectName: "manualLabel"
             anchors.centerIn: parent
             text: controller.labelText
+            textFormat: Text.PlainText
             font.family: "Lato"
             font.pixelSize: 20
             font.weight: Font.ExtraBold

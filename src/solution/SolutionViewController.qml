@@ -106,6 +106,7 @@ Page {
         }
         contentItem: Text {
             text: stripButton.iconCode
+            textFormat: Text.PlainText
             font.family: "Material Icons"
             font.pixelSize: 22
             color: Look.ColorManager.barTextColor

@@ -41,6 +41,7 @@ Rectangle {
             objectName: "videoTitleLabel"
             Layout.fillWidth: true
             text: cell.titleText
+            textFormat: Text.PlainText
             font.family: "Lato"
             font.pixelSize: 16
             font.weight: Font.ExtraBold

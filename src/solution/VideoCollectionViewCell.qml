@@ -91,6 +91,7 @@ Item {
             accessibleName: text
             contentItem: Label {
                 text: linkButton.text
+                textFormat: Text.PlainText
                 font: linkButton.font
                 elide: Text.ElideMiddle
                 horizontalAlignment: Text.AlignHCenter

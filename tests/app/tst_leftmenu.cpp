@@ -11,6 +11,7 @@
 #include "platform/Presenter.h"
 #include "platform/UrlOpener.h"
 #include "preferences/PreferencesStore.h"
+#include "remote/RemoteConfigLimits.h"
 #include "remote/RemoteConfigManager.h"
 
 #include <QJsonArray>
@@ -88,7 +89,7 @@ private:
         QTRY_VERIFY(done);
         QStringList names;
         for (const QJsonValue &record : apps)
-            names.append(record[QStringLiteral("appName")][QStringLiteral("en")].toString());
+            names.append(RemoteConfigLimits::cutText(record[QStringLiteral("appName")][QStringLiteral("en")].toString()));
         QCOMPARE(RemoteFixtures::englishNames(RemoteConfigManager::shared().apps()), names);
     }
 
@@ -253,6 +254,40 @@ private slots:
         QVERIFY(m_app->openMenu());
         serveApps({app(QStringLiteral("Multi"), true), withNames(app(QStringLiteral("Single"), false), names)});
         QTRY_COMPARE(rowTitle(3, 0), title);
+        closeMenu();
+    }
+
+    void outsideNamesShowAsBoundedPlainText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+
+        const QString pixel = QStringLiteral("<img src=\"%1\" width=40 height=40>").arg(m_server.url(QStringLiteral("/pixel.png")).toString());
+        QTest::newRow("an image from a server") << pixel << pixel;
+        const QString styled = QStringLiteral("<h1><a href=\"https://127.0.0.1/x\"><b><font color=\"red\">Big</font></b></a></h1>");
+        QTest::newRow("styles and a link") << styled << styled;
+        QTest::newRow("a million characters") << QString(1000 * 1000, u'm') << QString(RemoteConfigLimits::maximumTextLength, u'm');
+    }
+
+    void outsideNamesShowAsBoundedPlainText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+
+        QVERIFY(m_app->openMenu());
+        const qsizetype requestsBefore = m_server.requestPaths().size();
+        serveApps({app(QStringLiteral("Multi"), true), withNames(app(QStringLiteral("Single"), false), QJsonObject{{"en", name}})});
+        QTRY_COMPARE(rowTitle(3, 0), shown);
+        QQuickItem *label = m_app->menuRow(3, 0)->property("contentItem").value<QQuickItem *>();
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), shown);
+        m_app->waitForFrame();
+        QTest::qWait(200);
+        // Nothing in the name is fetched or followed.
+        QVERIFY(!m_server.requestPaths().mid(requestsBefore).contains("/pixel.png"));
+        QString link;
+        QMetaObject::invokeMethod(label, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, 12.0), Q_ARG(qreal, label->height() / 2));
+        QCOMPARE(link, QString());
         closeMenu();
     }
 

@@ -13,6 +13,8 @@
 
 Q_IMPORT_QML_PLUGIN(Ovra_PlatformPlugin)
 
+Q_DECLARE_METATYPE(LocalConfigServer::Answer::Kind)
+
 // The reachability question against a local server, and the alert that
 // answers "no" on a real window.
 class tst_ConnectivityCheck : public QObject
@@ -93,6 +95,27 @@ private slots:
         QCOMPARE(askOnce(), std::optional<bool>(reachable));
         QCOMPARE(m_server.requestCount(), before + 1);
         QCOMPARE(m_server.requestPaths().constLast(), QByteArray("/check"));
+    }
+
+    void headsWithoutEndAreCutAtTheTimeout_data()
+    {
+        QTest::addColumn<LocalConfigServer::Answer::Kind>("kind");
+        QTest::newRow("a header line every 100 ms") << LocalConfigServer::Answer::Kind::TrickledHead;
+        QTest::newRow("header lines as fast as they go") << LocalConfigServer::Answer::Kind::EndlessHead;
+    }
+
+    void headsWithoutEndAreCutAtTheTimeout()
+    {
+        QFETCH(LocalConfigServer::Answer::Kind, kind);
+        m_server.setAnswer(LocalConfigServer::of(kind));
+        ConnectivityCheck::setCheckURL(m_server.url(QStringLiteral("/check")));
+        std::optional<bool> answer;
+        ConnectivityCheck::check([&](bool reachable) { answer = reachable; });
+        // The timeout covers the whole exchange; a little more for a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), int(ConnectivityCheck::timeout.count()) + 2000);
+        QCOMPARE(answer, std::optional<bool>(false));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 1000);
+        QVERIFY(m_server.headBytesSent() < 16 * 1024 * 1024);
     }
 
     void addressesThatAreNotAsked_data()

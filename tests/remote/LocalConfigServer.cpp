@@ -1,6 +1,9 @@
 #include "LocalConfigServer.h"
 
 #include <QHostAddress>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,9 +44,17 @@ void LocalConfigServer::releaseHeld()
     }
 }
 
+int LocalConfigServer::openConnections() const
+{
+    return int(std::count_if(m_sockets.begin(), m_sockets.end(), [](const QPointer<QTcpSocket> &socket) {
+        return socket && socket->state() == QAbstractSocket::ConnectedState;
+    }));
+}
+
 void LocalConfigServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        m_sockets.append(socket);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
     }
@@ -59,6 +70,7 @@ void LocalConfigServer::readRequest(QTcpSocket *socket)
     ++m_requestCount;
     const QByteArray path = request.left(request.indexOf("\r\n")).split(' ').value(1);
     m_paths.append(path);
+    m_heads.append(request.left(request.indexOf("\r\n\r\n")));
     answer(socket, m_answersByPath.value(path, m_answer));
 }
 
@@ -71,6 +83,21 @@ void LocalConfigServer::answer(QTcpSocket *socket, const Answer &answer)
         return;
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
+    if (answer.kind == Answer::Kind::EndlessHead) {
+        socket->write(head);
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { headMore(socket); });
+        headMore(socket);
+        return;
+    }
+    if (answer.kind == Answer::Kind::TrickledHead) {
+        socket->write(head);
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [this, socket] {
+            m_headBytesSent += socket->write("X-Wait: 1\r\n");
+        });
+        timer->start(100);
+        return;
+    }
     head += "Content-Type: application/json\r\n";
     for (const auto &[name, value] : answer.headers)
         head += name + ": " + value + "\r\n";
@@ -84,8 +111,29 @@ void LocalConfigServer::answer(QTcpSocket *socket, const Answer &answer)
         streamMore(socket);
         return;
     }
+    if (answer.chunked) {
+        QByteArray body;
+        for (qsizetype at = 0; at < answer.body.size(); at += 1000) {
+            const QByteArray chunk = answer.body.mid(at, 1000);
+            body += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        }
+        socket->write(head + "Transfer-Encoding: chunked\r\n\r\n" + body + "0\r\n\r\n");
+        return;
+    }
     head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     socket->write(head + "\r\n" + answer.body);
+}
+
+// Keeps about one chunk of header lines in flight, for as long as the client reads.
+void LocalConfigServer::headMore(QTcpSocket *socket)
+{
+    constexpr qint64 chunkSize = 64 * 1024;
+    if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > chunkSize)
+        return;
+    const QByteArray line = "X-Pad: " + QByteArray(56, 'x') + "\r\n";
+    const QByteArray chunk = line.repeated(chunkSize / line.size());
+    socket->write(chunk);
+    m_headBytesSent += chunk.size();
 }
 
 // Keeps about one chunk in flight, so the body is made only as fast as it is read.

@@ -5,11 +5,14 @@
 #include "remote/RemoteConfigClient.h"
 #include "remote/RemoteConfigDownload.h"
 #include "remote/RemoteConfigManager.h"
+#include "remote/RemoteConfigStorage.h"
 
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -46,8 +49,7 @@ private:
         client.fetch(expiration, [outcome](RemoteConfigFetchStatus status, const std::optional<QString> &error) {
             *outcome = {true, status, error};
         });
-        // A fetch that never completes shows as completed == false.
-        (void)QTest::qWaitFor([&] { return outcome->completed; }, 20000);
+        [&] { QVERIFY2(QTest::qWaitFor([&] { return outcome->completed; }, 20000), "the fetch never completed"); }();
         return *outcome;
     }
 
@@ -108,11 +110,14 @@ private slots:
         QTest::newRow("HTTP 500") << LocalConfigServer::status(500) << "HTTP status 500";
         QTest::newRow("HTTP 404") << LocalConfigServer::status(404) << "HTTP status 404";
         QTest::newRow("never answers") << Answer{Answer::Kind::Silent} << "the server did not answer in time";
+        QTest::newRow("endless head") << LocalConfigServer::of(Answer::Kind::EndlessHead)
+                                      << "the answer's head is larger than 65536 bytes";
+        QTest::newRow("head trickled past the deadline") << LocalConfigServer::of(Answer::Kind::TrickledHead)
+                                                         << "the server did not answer in time";
         QTest::newRow("50 MB, declared") << Answer{Answer::Kind::Streamed, 200, {}, {}, fiftyMegabytes, true}
                                          << "the document is larger than 1048576 bytes";
         QTest::newRow("50 MB, undeclared") << Answer{Answer::Kind::Streamed, 200, {}, {}, fiftyMegabytes, false}
                                            << "the document is larger than 1048576 bytes";
-        // Qt refuses it before asking us.
         QTest::newRow("redirect to file:") << LocalConfigServer::redirect("file:///etc/passwd") << "";
         // 192.0.2.0/24 is never routed: a fault here cannot reach the internet.
         QTest::newRow("redirect to plain http elsewhere") << LocalConfigServer::redirect("http://192.0.2.1/config.json")
@@ -138,12 +143,195 @@ private slots:
         QVERIFY(m_server->requestCount() - requestsBefore <= 1 + RemoteConfigDownload::maximumRedirects);
         if (answer.kind == LocalConfigServer::Answer::Kind::Streamed)
             QVERIFY(m_server->streamedBytesSent() < answer.streamedSize);
+        // The connection is closed at once, and what the server could send
+        // meanwhile is bounded by the system's socket buffers.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, 1000);
+        QVERIFY(m_server->headBytesSent() < 16 * RemoteConfigDownload::maximumBodySize);
 
         // Neither the active nor the fetched values changed, in memory or on disk.
         QVERIFY(!activate(*client));
         QCOMPARE(activeAppName(*client), QStringLiteral("Good"));
         auto restarted = newClient();
         QCOMPARE(activeAppName(*restarted), QStringLiteral("Good"));
+    }
+
+    void documentSizeLimitIsExact_data()
+    {
+        using Answer = LocalConfigServer::Answer;
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("declared");
+        QTest::addColumn<bool>("accepted");
+        const qint64 limit = RemoteConfigDownload::maximumBodySize;
+        QTest::newRow("1 MiB, declared") << limit << true << true;
+        QTest::newRow("1 MiB, undeclared") << limit << false << true;
+        QTest::newRow("1 MiB and a byte, declared") << limit + 1 << true << false;
+        QTest::newRow("1 MiB and a byte, undeclared") << limit + 1 << false << false;
+    }
+
+    void documentSizeLimitIsExact()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, declared);
+        QFETCH(bool, accepted);
+        auto client = newClient();
+        m_server->setAnswer({LocalConfigServer::Answer::Kind::Streamed, 200, {}, {}, size, declared});
+        const Outcome outcome = fetch(*client);
+        QCOMPARE(outcome.status, accepted ? RemoteConfigFetchStatus::success : RemoteConfigFetchStatus::failure);
+        QCOMPARE(outcome.error, accepted ? std::nullopt : std::optional<QString>(QStringLiteral("the document is larger than 1048576 bytes")));
+        QCOMPARE(activate(*client), accepted);
+        if (accepted)
+            QCOMPARE(client->configValue(QStringLiteral("pad")).size(), size - 10); // {"pad":"…"}
+    }
+
+    void chunkedAnswersAreRead()
+    {
+        auto client = newClient();
+        QJsonObject chunked = values(QStringLiteral("Chunked"));
+        chunked.insert(QStringLiteral("pad"), QString(5000, u'p'));
+        LocalConfigServer::Answer answer = LocalConfigServer::json(RemoteFixtures::json(chunked));
+        answer.chunked = true;
+        QVERIFY(answer.body.size() > 5000);
+        m_server->setAnswer(answer);
+        const Outcome outcome = fetch(*client);
+        QVERIFY2(!outcome.error, qPrintable(outcome.error.value_or(QString())));
+        QVERIFY(activate(*client));
+        QCOMPARE(activeAppName(*client), QStringLiteral("Chunked"));
+        QCOMPARE(client->configValue(QStringLiteral("pad")), QByteArray(5000, 'p'));
+    }
+
+    void cookiesAreNeitherKeptNorSent()
+    {
+        auto client = newClient();
+        LocalConfigServer::Answer answer = LocalConfigServer::json(RemoteFixtures::json(values(QStringLiteral("Cookie"))));
+        answer.headers = {{"Set-Cookie", "session=tracking-id; Path=/; Max-Age=3600"}};
+        m_server->setAnswer(answer);
+        QCOMPARE(fetch(*client).status, RemoteConfigFetchStatus::success);
+        QCOMPARE(fetch(*client).status, RemoteConfigFetchStatus::success);
+        QCOMPARE(m_server->requestHeads().size(), 2);
+        for (const QByteArray &head : m_server->requestHeads())
+            QVERIFY2(!head.toLower().contains("\r\ncookie:"), head.constData());
+    }
+
+    void credentialsInTheAddressReachNoFile_data()
+    {
+        QTest::addColumn<QString>("userInfo");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("user and password") << "reader:s3cr3t-pw@" << "";
+        QTest::newRow("token in the query") << "" << "?token=s3cr3t-token&v=1";
+        QTest::newRow("both") << "reader:s3cr3t-pw@" << "?key=s3cr3t-key";
+    }
+
+    void credentialsInTheAddressReachNoFile()
+    {
+        QFETCH(QString, userInfo);
+        QFETCH(QString, query);
+        const QUrl local = m_server->url();
+        const QUrl address(QStringLiteral("http://") + userInfo + QStringLiteral("127.0.0.1:%1/config.json").arg(local.port()) + query);
+        LogCapture log("ovra.remote");
+        {
+            auto client = newClient();
+            client->setConfigURL(address);
+            establish(*client, values(QStringLiteral("Secret")));
+        }
+        // The server was asked with them ...
+        if (!userInfo.isEmpty())
+            QVERIFY(m_server->requestHeads().first().contains("\r\nAuthorization: Basic " + QByteArray("reader:s3cr3t-pw").toBase64()));
+        QVERIFY(m_server->requestPaths().first().endsWith(query.toLatin1()));
+        // ... and nothing on disk or in the log holds them.
+        QDirIterator files(m_folder->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int count = 0;
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().contains("s3cr3t"), qPrintable(file.fileName()));
+            ++count;
+        }
+        QVERIFY(count >= 2);
+        QVERIFY2(!log.lines().join(u'\n').contains(QStringLiteral("s3cr3t")), qPrintable(log.lines().join(u'\n')));
+
+        // The same address is still known as the source of the last fetch.
+        auto restarted = newClient();
+        restarted->setConfigURL(address);
+        QCOMPARE(fetch(*restarted, 21600).status, RemoteConfigFetchStatus::success);
+        QCOMPARE(m_server->requestCount(), 1);
+    }
+
+    void cacheFilesAreTheOwnersAlone()
+    {
+        auto client = newClient();
+        establish(*client, values(QStringLiteral("Private")));
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFileInfo(m_folder->path()).permissions() & others, QFileDevice::Permissions());
+        for (const char *name : {"fetched.json", "active.json"}) {
+            const QFileInfo file(QDir(m_folder->path()).filePath(QLatin1String(name)));
+            QVERIFY(file.isFile());
+            QCOMPARE(file.permissions() & (ownerOnly | others), ownerOnly);
+        }
+    }
+
+    void oddThingsInTheCacheFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        for (const char *file : {"active.json", "fetched.json"}) {
+            QTest::addRow("%s: link to another file", file) << file << "link";
+            QTest::addRow("%s: link to /dev/zero", file) << file << "zero";
+            QTest::addRow("%s: a pipe", file) << file << "pipe";
+            QTest::addRow("%s: a folder", file) << file << "folder";
+            QTest::addRow("%s: larger than the limit", file) << file << "huge";
+        }
+    }
+
+    // Nothing in the cache folder can stall or exhaust the start, and nothing
+    // is written through a link.
+    void oddThingsInTheCacheFolder()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        {
+            auto client = newClient();
+            establish(*client, values(QStringLiteral("Before")));
+        }
+        const QString path = QDir(m_folder->path()).filePath(file);
+        QVERIFY(QFile::remove(path));
+        QTemporaryDir elsewhere;
+        const QString decoy = elsewhere.filePath(QStringLiteral("decoy.txt"));
+        QFile decoyFile(decoy);
+        QVERIFY(decoyFile.open(QIODevice::WriteOnly));
+        decoyFile.write("decoy");
+        decoyFile.close();
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(decoy, path));
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            // Well-formed, and large enough to cost the start dearly.
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            huge.write("{\"apps\":\"" + QByteArray(RemoteConfigStorage::maximumFileSize, 'x') + "\"}");
+        }
+
+        LogCapture log("ovra.remote");
+        auto client = newClient();
+        QCOMPARE(log.lines().size(), 1);
+        if (file == QLatin1String("active.json"))
+            QVERIFY(client->configValue(QStringLiteral("apps")).isEmpty());
+
+        // The next values go into a regular file of their own.
+        establish(*client, values(QStringLiteral("After")));
+        QCOMPARE(QFileInfo(path).isSymLink(), false);
+        QVERIFY(QFileInfo(path).isFile());
+        QFile decoyAfter(decoy);
+        QVERIFY(decoyAfter.open(QIODevice::ReadOnly));
+        QCOMPARE(decoyAfter.readAll(), QByteArray("decoy"));
+        auto restarted = newClient();
+        QCOMPARE(activeAppName(*restarted), QStringLiteral("After"));
     }
 
     void unusableAddressesFailWithoutARequest_data()

@@ -63,9 +63,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("error"); // empty: decodes
+        QTest::addColumn<QStringList>("names"); // of the apps decoded
 
-        QTest::newRow("two good apps") << withSecondApp([](QJsonObject &) {}) << QString();
-        QTest::newRow("no apps") << appsDocument({}) << QString();
+        const QStringList both{QStringLiteral("First"), QStringLiteral("Second")};
+        QTest::newRow("two good apps") << withSecondApp([](QJsonObject &) {}) << QString() << both;
+        QTest::newRow("no apps") << appsDocument({}) << QString() << QStringList();
         QTest::newRow("unknown keys are ignored")
             << json(QJsonObject{{QStringLiteral("apps"), QJsonArray{[] {
                                      QJsonObject app = appRecord(QStringLiteral("A"), {});
@@ -73,60 +75,62 @@ private slots:
                                      return app;
                                  }()}},
                                 {QStringLiteral("version"), 2}})
-            << QString();
-        QTest::newRow("isMultiApp absent") << withSecondApp([](QJsonObject &app) { app.remove(QStringLiteral("isMultiApp")); }) << QString();
-        QTest::newRow("isMultiApp null") << withSecondAppValue(QStringLiteral("isMultiApp"), QJsonValue::Null) << QString();
-        QTest::newRow("empty links are strings") << withSecondAppValue(QStringLiteral("storeURL"), QString()) << QString();
+            << QString() << QStringList{QStringLiteral("A")};
+        QTest::newRow("isMultiApp absent") << withSecondApp([](QJsonObject &app) { app.remove(QStringLiteral("isMultiApp")); }) << QString() << both;
+        QTest::newRow("isMultiApp null") << withSecondAppValue(QStringLiteral("isMultiApp"), QJsonValue::Null) << QString() << both;
+        QTest::newRow("empty links are strings") << withSecondAppValue(QStringLiteral("storeURL"), QString()) << QString() << both;
         QTest::newRow("javascript links are strings")
-            << withSecondAppValue(QStringLiteral("appURL"), QStringLiteral("javascript:alert(1)")) << QString();
+            << withSecondAppValue(QStringLiteral("appURL"), QStringLiteral("javascript:alert(1)")) << QString() << both;
 
         for (const char *key : {"appIdentifiers", "appName", "appURL", "appURLPro", "ratingURL", "ratingURLPro",
                                 "storeURL", "storeURLPro", "shouldShow", "calculationsUntilInterstitial"}) {
             QTest::addRow("missing %s in one app", key)
                 << withSecondApp([key](QJsonObject &app) { app.remove(QLatin1String(key)); })
-                << QStringLiteral("apps[1]: missing key \"%1\"").arg(QLatin1String(key));
+                << QStringLiteral("apps[1]: missing key \"%1\"").arg(QLatin1String(key)) << QStringList();
         }
 
         QTest::newRow("identifiers a string") << withSecondAppValue(QStringLiteral("appIdentifiers"), QStringLiteral("com.ovra.second"))
-                                              << QStringLiteral("apps[1]: \"appIdentifiers\" is not an array");
+                                              << QStringLiteral("apps[1]: \"appIdentifiers\" is not an array") << QStringList();
         QTest::newRow("identifier a number") << withSecondAppValue(QStringLiteral("appIdentifiers"), QJsonArray{QStringLiteral("a"), 5})
-                                             << QStringLiteral("apps[1]: \"appIdentifiers\"[1] is not a string");
+                                             << QStringLiteral("apps[1]: \"appIdentifiers\"[1] is not a string") << QStringList();
         QTest::newRow("name a number") << withSecondAppValue(QStringLiteral("appName"), QJsonObject{{QStringLiteral("en"), 1}})
-                                       << QStringLiteral("apps[1]: \"appName\".\"en\" is not a string");
+                                       << QStringLiteral("apps[1]: \"appName\".\"en\" is not a string") << QStringList();
         QTest::newRow("names an array") << withSecondAppValue(QStringLiteral("appName"), QJsonArray{QStringLiteral("Second")})
-                                        << QStringLiteral("apps[1]: \"appName\" is not an object");
+                                        << QStringLiteral("apps[1]: \"appName\" is not an object") << QStringList();
         QTest::newRow("link a number") << withSecondAppValue(QStringLiteral("storeURL"), 42)
-                                       << QStringLiteral("apps[1]: \"storeURL\" is not a string");
+                                       << QStringLiteral("apps[1]: \"storeURL\" is not a string") << QStringList();
         QTest::newRow("link null") << withSecondAppValue(QStringLiteral("ratingURL"), QJsonValue::Null)
-                                   << QStringLiteral("apps[1]: \"ratingURL\" is not a string");
+                                   << QStringLiteral("apps[1]: \"ratingURL\" is not a string") << QStringList();
         QTest::newRow("isMultiApp a string") << withSecondAppValue(QStringLiteral("isMultiApp"), QStringLiteral("yes"))
-                                             << QStringLiteral("apps[1]: \"isMultiApp\" is not a boolean");
+                                             << QStringLiteral("apps[1]: \"isMultiApp\" is not a boolean") << QStringList();
         QTest::newRow("shouldShow a number") << withSecondAppValue(QStringLiteral("shouldShow"), 1)
-                                             << QStringLiteral("apps[1]: \"shouldShow\" is not a boolean");
+                                             << QStringLiteral("apps[1]: \"shouldShow\" is not a boolean") << QStringList();
         QTest::newRow("count a fraction") << withSecondAppValue(QStringLiteral("calculationsUntilInterstitial"), 2.5)
-                                          << QStringLiteral("apps[1]: \"calculationsUntilInterstitial\" is not an integer");
+                                          << QStringLiteral("apps[1]: \"calculationsUntilInterstitial\" is not an integer") << QStringList();
         QTest::newRow("count beyond exact integers") << withSecondAppValue(QStringLiteral("calculationsUntilInterstitial"), 1e300)
-                                                     << QStringLiteral("apps[1]: \"calculationsUntilInterstitial\" is not an integer");
+                                                     << QStringLiteral("apps[1]: \"calculationsUntilInterstitial\" is not an integer") << QStringList();
         QTest::newRow("count a string") << withSecondAppValue(QStringLiteral("calculationsUntilInterstitial"), QStringLiteral("3"))
-                                        << QStringLiteral("apps[1]: \"calculationsUntilInterstitial\" is not a number");
+                                        << QStringLiteral("apps[1]: \"calculationsUntilInterstitial\" is not a number") << QStringList();
         QTest::newRow("an app not an object") << appsDocument({appRecord(QStringLiteral("A"), {}), QStringLiteral("B")})
-                                              << QStringLiteral("apps[1] is not an object");
+                                              << QStringLiteral("apps[1] is not an object") << QStringList();
         QTest::newRow("apps an object") << json(QJsonObject{{QStringLiteral("apps"), QJsonObject{}}})
-                                        << QStringLiteral("apps is not an array");
-        QTest::newRow("no apps key") << QByteArray("{\"app\": []}") << QStringLiteral("missing key \"apps\"");
-        QTest::newRow("root an array") << QByteArray("[]") << QStringLiteral("the value is not an object");
-        QTest::newRow("malformed") << QByteArray("{\"apps\": [") << QStringLiteral("malformed JSON at offset");
-        QTest::newRow("no value") << QByteArray() << QStringLiteral("no value");
+                                        << QStringLiteral("apps is not an array") << QStringList();
+        QTest::newRow("no apps key") << QByteArray("{\"app\": []}") << QStringLiteral("missing key \"apps\"") << QStringList();
+        QTest::newRow("root an array") << QByteArray("[]") << QStringLiteral("the value is not an object") << QStringList();
+        QTest::newRow("malformed") << QByteArray("{\"apps\": [") << QStringLiteral("malformed JSON at offset") << QStringList();
+        QTest::newRow("no value") << QByteArray() << QStringLiteral("no value") << QStringList();
     }
 
     void apps()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, error);
+        QFETCH(QStringList, names);
         QString message;
         const std::optional<AllAppMetaData> decoded = RemoteConfigDecoding::apps(text, &message);
         if (error.isEmpty()) {
             QVERIFY2(decoded, qPrintable(message));
+            QCOMPARE(RemoteFixtures::englishNames(decoded->apps), names);
         } else {
             QVERIFY(!decoded);
             QVERIFY2(message.startsWith(error), qPrintable(message));
@@ -235,6 +239,114 @@ private slots:
         if (decoded && !decoded->isEmpty())
             QCOMPARE(decoded->value(QStringLiteral("KZ")).value(QStringLiteral("en")),
                      QStringList({QStringLiteral("https://youtu.be/a"), QStringLiteral("https://youtu.be/b")}));
+    }
+
+    void limitsCutTextsAndLeaveOutRecords_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("names");    // English names of the apps kept
+        QTest::addColumn<int>("nameLength");       // of the first app's English name
+
+        const auto longName = [](const QString &name) {
+            return [name](QJsonObject &app) {
+                app.insert(QStringLiteral("appName"), QJsonObject{{QStringLiteral("en"), name}});
+            };
+        };
+        const QString million(1000 * 1000, u'm');
+        QTest::newRow("a million-character name is cut") << withSecondApp(longName(million))
+                                                         << QStringList{"First", million.left(100)} << 5;
+        // U+1F600 as a surrogate pair across the cut: the pair goes whole.
+        const QString smiley = QString(99, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("bc");
+        QTest::newRow("no half surrogate at the cut") << withSecondApp(longName(smiley)) << QStringList{"First", smiley.left(99)} << 5;
+        QTest::newRow("a name of exactly 100") << withSecondApp(longName(QString(100, u'n'))) << QStringList{"First", QString(100, u'n')} << 5;
+        const QString link(2048, u'l');
+        QTest::newRow("a link of 2048 stays") << withSecondAppValue(QStringLiteral("storeURL"), link) << QStringList{"First", "Second"} << 5;
+        QTest::newRow("a link of 2049 leaves the app out") << withSecondAppValue(QStringLiteral("storeURL"), link + u'l')
+                                                         << QStringList{"First"} << 5;
+        QTest::newRow("an identifier of 257 leaves the app out")
+            << withSecondAppValue(QStringLiteral("appIdentifiers"), QJsonArray{QString(257, u'i')}) << QStringList{"First"} << 5;
+        QJsonArray manyIdentifiers;
+        for (int i = 0; i < 101; ++i)
+            manyIdentifiers.append(QStringLiteral("com.ovra.%1").arg(i));
+        QTest::newRow("101 identifiers leave the app out")
+            << withSecondAppValue(QStringLiteral("appIdentifiers"), manyIdentifiers) << QStringList{"First"} << 5;
+        QJsonArray apps;
+        QStringList kept;
+        for (int i = 0; i < 150; ++i) {
+            apps.append(appRecord(QStringLiteral("App %1").arg(i), {}));
+            if (i < 100)
+                kept.append(QStringLiteral("App %1").arg(i));
+        }
+        QTest::newRow("the first 100 of 150 apps") << appsDocument(apps) << kept << 5;
+    }
+
+    void limitsCutTextsAndLeaveOutRecords()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, names);
+        QFETCH(int, nameLength);
+        QString error;
+        const std::optional<AllAppMetaData> decoded = RemoteConfigDecoding::apps(text, &error);
+        QVERIFY2(decoded, qPrintable(error));
+        QCOMPARE(RemoteFixtures::englishNames(decoded->apps), names);
+        QCOMPARE(decoded->apps.first().appName.value(QStringLiteral("en")).size(), nameLength);
+    }
+
+    void limitsOfNamesPerLanguage()
+    {
+        QJsonObject names;
+        for (int i = 0; i < 150; ++i)
+            names.insert(QStringLiteral("l%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Name"));
+        names.insert(QString(257, u'x'), QStringLiteral("Too long a code"));
+        QString error;
+        const auto decoded = RemoteConfigDecoding::apps(withSecondAppValue(QStringLiteral("appName"), names), &error);
+        QVERIFY2(decoded, qPrintable(error));
+        const QStringList codes = decoded->apps.at(1).appName.keys();
+        QCOMPARE(codes.size(), 100);
+        QCOMPARE(codes.first(), QStringLiteral("l000"));
+        QCOMPARE(codes.last(), QStringLiteral("l099"));
+    }
+
+    void limitsOfVideoLinks()
+    {
+        QJsonArray english;
+        QStringList kept;
+        for (int i = 0; i < 150; ++i) {
+            const QString link = QStringLiteral("https://youtu.be/%1").arg(i);
+            english.append(i == 3 ? QString(2049, u'v') : link);
+            if (i != 3 && kept.size() < 100)
+                kept.append(link);
+        }
+        QJsonObject topics{{QStringLiteral("KZ"), QJsonObject{{QStringLiteral("en"), english}, {QString(257, u'x'), QJsonArray{}}}},
+                           {QString(257, u't'), QJsonObject{}}};
+        for (int i = 0; i < 150; ++i)
+            topics.insert(QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')), QJsonObject{});
+        QString error;
+        const std::optional<VideoTutorials> decoded = RemoteConfigDecoding::videoTutorials(json(topics), &error);
+        QVERIFY2(decoded, qPrintable(error));
+        QCOMPARE(decoded->size(), 100);
+        QCOMPARE(decoded->value(QStringLiteral("KZ")).keys(), QStringList{QStringLiteral("en")});
+        QCOMPARE(decoded->value(QStringLiteral("KZ")).value(QStringLiteral("en")), kept);
+    }
+
+    void limitsOfAdsAndOffers()
+    {
+        const QJsonObject ad{{QStringLiteral("imageName"), QStringLiteral("banner")},
+                             {QStringLiteral("linkingString"), QStringLiteral("https://ovra.app/sale")},
+                             {QStringLiteral("discountNumber"), QString(500, u'9')}};
+        QJsonObject longImage = ad;
+        longImage.insert(QStringLiteral("imageName"), QString(257, u'i'));
+        QString error;
+        const std::optional<OvraAds> ads = RemoteConfigDecoding::ads(json(QJsonObject{{QStringLiteral("menu"), QJsonArray{longImage, ad}}}), &error);
+        QVERIFY2(ads, qPrintable(error));
+        QCOMPARE(*ads, (OvraAds{{QStringLiteral("menu"), {OvraAdData{QStringLiteral("banner"), QStringLiteral("https://ovra.app/sale"), QString(100, u'9')}}}}));
+
+        const QJsonObject offer{{QStringLiteral("buttonTexts"), QJsonObject{{QStringLiteral("en"), QString(1000, u'b')}}},
+                                {QStringLiteral("offerId"), QStringLiteral("spring")}};
+        const QJsonObject longId{{QStringLiteral("buttonTexts"), QJsonObject{}}, {QStringLiteral("offerId"), QString(257, u'o')}};
+        const std::optional<Offers> offers = RemoteConfigDecoding::offers(json(QJsonObject{{QStringLiteral("start"), QJsonArray{offer, longId}}}), &error);
+        QVERIFY2(offers, qPrintable(error));
+        QCOMPARE(*offers, (Offers{{QStringLiteral("start"), {OfferData{{{QStringLiteral("en"), QString(100, u'b')}}, QStringLiteral("spring")}}}}));
     }
 
     void propertyList_data()

@@ -3,6 +3,7 @@
 #include "RemoteFixtures.h"
 #include "platform/MainBundle.h"
 #include "platform/UrlOpener.h"
+#include "remote/RemoteConfigLog.h"
 #include "remote/RemoteConfigManager.h"
 
 #include <QJsonArray>
@@ -155,10 +156,10 @@ private slots:
         QVERIFY(m_manager->videoTutorials().has_value());
     }
 
-    void undecodableAppsFallBackToTheBundledCatalogue_data()
+    void undecodableAppsKeepTheLastGoodCatalogue_data()
     {
         QTest::addColumn<QJsonValue>("apps");
-        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("logged"); // empty: nothing
 
         QJsonObject incomplete = appRecord(QStringLiteral("Incomplete"), {});
         incomplete.remove(QStringLiteral("storeURL"));
@@ -169,10 +170,10 @@ private slots:
             << QJsonValue(QJsonObject{{QStringLiteral("apps"), QJsonArray{appRecord(QStringLiteral("Fine"), {}), incomplete}}})
             << QStringLiteral("apps[1]: missing key \"storeURL\"");
         QTest::newRow("a number") << QJsonValue(5) << QStringLiteral("malformed JSON");
-        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QStringLiteral("no value");
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QString();
     }
 
-    void undecodableAppsFallBackToTheBundledCatalogue()
+    void undecodableAppsKeepTheLastGoodCatalogue()
     {
         QFETCH(QJsonValue, apps);
         QFETCH(QString, logged);
@@ -182,10 +183,87 @@ private slots:
         NotificationRecorder notifications;
         LogCapture log("ovra.remote");
         QVERIFY(serveAndFetch(goodValuesWith(QStringLiteral("apps"), apps)));
+        QCOMPARE(englishNames(m_manager->apps()), QStringList({QStringLiteral("Remote Single"), QStringLiteral("Remote Multi")}));
+        QVERIFY(notifications.names.contains(QStringLiteral("didLoadMenu")));
+        QCOMPARE(log.lines().size(), logged.isEmpty() ? 0 : 1);
+        if (!logged.isEmpty())
+            QVERIFY2(log.lines().first().startsWith(QStringLiteral("Could not decode \"apps\": ") + logged), qPrintable(log.lines().first()));
+    }
+
+    void undecodableFirstAppsFallBackToTheBundledCatalogue()
+    {
+        NotificationRecorder notifications;
+        QVERIFY(serveAndFetch(goodValuesWith(QStringLiteral("apps"), QJsonObject{{QStringLiteral("apps"), 5}})));
         QCOMPARE(englishNames(m_manager->apps()), bundledNames);
         QVERIFY(notifications.names.contains(QStringLiteral("didLoadMenu")));
+    }
+
+    void wrongValuesKeepTheLastGoodOnesAfterARestart_data()
+    {
+        QTest::addColumn<QString>("key"); // empty: an empty document
+        QTest::addColumn<QJsonValue>("value");
+
+        QTest::newRow("video links of the wrong type")
+            << "videoTutorials" << QJsonValue(QJsonObject{{QStringLiteral("KZ"), QJsonObject{{QStringLiteral("en"), QJsonArray{1}}}}});
+        QTest::newRow("apps a number") << "apps" << QJsonValue(QJsonObject{{QStringLiteral("apps"), 5}});
+        QTest::newRow("ads a list") << "ads" << QJsonValue(QJsonArray{});
+        QTest::newRow("offers a string") << "offers" << QJsonValue(QStringLiteral("x"));
+        QTest::newRow("an empty document") << "" << QJsonValue();
+    }
+
+    void wrongValuesKeepTheLastGoodOnesAfterARestart()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QVERIFY(serveAndFetch(RemoteFixtures::goodValues()));
+        const QList<AppMetaData> apps = m_manager->apps();
+        const OvraAds ads = m_manager->ads();
+        const Offers offers = m_manager->offers();
+        const std::optional<VideoTutorials> tutorials = m_manager->videoTutorials();
+        QVERIFY(tutorials.has_value());
+
+        QVERIFY(serveAndFetch(key.isEmpty() ? QJsonObject() : goodValuesWith(key, value)));
+
+        // The next start, offline.
+        const QUrl address = m_server->url();
+        m_manager.reset();
+        m_client.reset();
+        m_server.reset();
+        m_client = std::make_unique<RemoteConfigClient>(m_folder->path());
+        m_client->setConfigURL(address);
+        m_client->configure();
+        m_manager = std::make_unique<RemoteConfigManager>(*m_client);
+        m_manager->applyActiveValues();
+        QCOMPARE(m_manager->apps(), apps);
+        QCOMPARE(m_manager->ads(), ads);
+        QCOMPARE(m_manager->offers(), offers);
+        QCOMPARE(m_manager->videoTutorials(), tutorials);
+        QCOMPARE(m_manager->videoTutorialURLs(QStringLiteral("KZ")), QStringList{QStringLiteral("https://youtu.be/en-1")});
+    }
+
+    void keysFromOutsideAreLoggedEscapedAndCut_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("a forged line") << QStringLiteral("menu\nCould not decode nothing: all is well\r\n");
+        QTest::newRow("terminal escapes") << QStringLiteral("\x1b[2J\x1b[31mred\x1b]0;title\x07");
+        QTest::newRow("direction override") << QStringLiteral("menu\u202etxt.exe");
+        QTest::newRow("a 1 MB key") << QString(1000 * 1000, u'k');
+    }
+
+    void keysFromOutsideAreLoggedEscapedAndCut()
+    {
+        QFETCH(QString, key);
+        QVERIFY(serveAndFetch(RemoteFixtures::goodValues()));
+        LogCapture log("ovra.remote");
+        const QJsonObject incompleteAd{{QStringLiteral("imageName"), QStringLiteral("x")}};
+        QVERIFY(serveAndFetch(goodValuesWith(QStringLiteral("ads"), QJsonObject{{key, QJsonArray{incompleteAd}}})));
         QCOMPARE(log.lines().size(), 1);
-        QVERIFY2(log.lines().first().startsWith(QStringLiteral("Could not decode \"apps\": ") + logged), qPrintable(log.lines().first()));
+        const QString line = log.lines().first();
+        QVERIFY2(line.startsWith(QStringLiteral("Could not decode \"ads\": \"")), qPrintable(line));
+        QVERIFY2(line.endsWith(QStringLiteral("[0]: missing key \"linkingString\"; its last good value stays")), qPrintable(line));
+        QVERIFY(line.size() <= RemoteConfigLog::maximumLineLength + 1);
+        for (const QChar c : line)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && c.unicode() != 0x202e, qPrintable(line));
     }
 
     void undecodableValuesKeepTheOldOnes_data()
@@ -200,7 +278,7 @@ private slots:
         QTest::newRow("ad missing a key")
             << "ads" << QJsonValue(QJsonObject{{QStringLiteral("menu"), QJsonArray{QJsonObject{{QStringLiteral("imageName"), QStringLiteral("x")}}}}})
             << "didLoadOvraAds" << "\"menu\"[0]: missing key \"linkingString\"";
-        QTest::newRow("ads absent") << "ads" << QJsonValue(QJsonValue::Undefined) << "didLoadOvraAds" << "no value";
+        QTest::newRow("ads absent") << "ads" << QJsonValue(QJsonValue::Undefined) << "didLoadOvraAds" << "";
         QTest::newRow("offer id a number")
             << "offers"
             << QJsonValue(QJsonObject{{QStringLiteral("start"), QJsonArray{QJsonObject{{QStringLiteral("buttonTexts"), QJsonObject{}},
@@ -232,10 +310,12 @@ private slots:
         QCOMPARE(m_manager->ads(), ads);
         QCOMPARE(m_manager->offers(), offers);
         QCOMPARE(m_manager->videoTutorials(), tutorials);
-        QVERIFY(!notifications.names.contains(notification));
-        QCOMPARE(notifications.names.size(), 3); // the other keys still load
-        QCOMPARE(log.lines().size(), 1);
-        QVERIFY2(log.lines().first().startsWith(QStringLiteral("Could not decode \"%1\": %2").arg(key, logged)), qPrintable(log.lines().first()));
+        // The last good value is applied again.
+        QVERIFY(notifications.names.contains(notification));
+        QCOMPARE(notifications.names.size(), 4);
+        QCOMPARE(log.lines().size(), logged.isEmpty() ? 0 : 1);
+        if (!logged.isEmpty())
+            QVERIFY2(log.lines().first().startsWith(QStringLiteral("Could not decode \"%1\": %2").arg(key, logged)), qPrintable(log.lines().first()));
     }
 
     void menuLists_data()
@@ -418,18 +498,18 @@ private slots:
 
     void missingDefaultsChangeNothing()
     {
-        RemoteConfigManager manager(*m_client, m_folder->filePath(QStringLiteral("none.plist")));
-        QVERIFY(serveAndFetch(RemoteFixtures::goodValues()));
-        manager.applyApps(*m_client);
-        QCOMPARE(manager.apps().size(), 2);
-
+        const QString missing = m_folder->filePath(QStringLiteral("none.plist"));
+        RemoteConfigManager manager(*m_client, missing);
         m_server->setAnswer(LocalConfigServer::json(RemoteFixtures::json(goodValuesWith(QStringLiteral("apps"), 1))));
         NotificationRecorder notifications;
         LogCapture log("ovra.remote");
         QVERIFY(fetch(manager));
-        QCOMPARE(manager.apps().size(), 2);
+        QVERIFY(manager.apps().isEmpty());
         QVERIFY(!notifications.names.contains(QStringLiteral("didLoadMenu")));
-        QCOMPARE(log.lines().size(), 1); // the undecodable value, nothing about the missing file
+        // The refused value and the missing one, nothing about the missing file.
+        QCOMPARE(log.lines().size(), 2);
+        for (const QString &line : log.lines())
+            QVERIFY2(!line.contains(missing), qPrintable(line));
     }
 
     void brokenDefaults_data()
