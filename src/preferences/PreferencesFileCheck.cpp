@@ -105,11 +105,23 @@ bool isSafeEntry(QByteArrayView line)
     return seenEquals && !quoted;
 }
 
+// QSettings skips only spaces and tabs before a line's first character; a
+// line of other white space (vertical tab, form feed) is an error to it.
+QByteArrayView withoutBlanks(QByteArrayView line)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!line.isEmpty() && isBlank(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && isBlank(line.back()))
+        line.chop(1);
+    return line;
+}
+
 bool isReadableLine(QByteArrayView line)
 {
     if (!isValidUtf8(line))
         return false;
-    const QByteArrayView trimmed = line.trimmed();
+    const QByteArrayView trimmed = withoutBlanks(line);
     if (trimmed.isEmpty() || trimmed.startsWith(';'))
         return true;
     if (trimmed.startsWith('[')) {

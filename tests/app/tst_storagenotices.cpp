@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -45,6 +46,17 @@ private:
     QList<QQuickItem *> toasts() const
     {
         return itemsWith("text", localizedText(QStringLiteral("storedDataNotSaved")));
+    }
+
+    // The animation that keeps a toast on screen: it starts over each time
+    // the toast is shown again.
+    static QObject *life(QQuickItem *toast)
+    {
+        for (QObject *child : toast->children()) {
+            if (child->inherits("QQuickAbstractAnimation"))
+                return child;
+        }
+        return nullptr;
     }
 
     Calculation problem(int n) const
@@ -98,28 +110,39 @@ private slots:
     void failedSavesShowOneToastPerRunOfFailures()
     {
         CalcManager &history = CalcManager::shared();
+        std::unique_ptr<QSignalSpy> shownAgain;
+        QPointer<QQuickItem> toast;
+        // The first toast, each time it starts over, and one that follows it
+        // once it has faded.
+        const auto timesShown = [&] {
+            const bool another = !toasts().isEmpty() && toasts().first() != toast.data();
+            return 1 + int(shownAgain->size()) + int(another);
+        };
         {
             const FileSizeLimit fullDisk(1024);
             QVERIFY(fullDisk.isSet());
             QVERIFY(!history.addCalculation(problem(1), true));
             QTRY_COMPARE(toasts().size(), 1);
+            toast = toasts().first();
+            QVERIFY(life(toast));
+            shownAgain = std::make_unique<QSignalSpy>(life(toast), SIGNAL(started()));
             QVERIFY(!history.addCalculation(problem(2), true));
             QTest::qWait(100);
-            QCOMPARE(toasts().size(), 1);
+            QCOMPARE(timesShown(), 1);
         }
-        // A toast on screen would only be replaced by the next one: take it away.
-        qDeleteAll(toasts());
         // Saved again (both records), and no word about it.
         QVERIFY(history.addCalculation(problem(3), true));
         QVERIFY(!StorageProblems::shared().isFailingToSave());
         QTest::qWait(100);
-        QVERIFY(toasts().isEmpty());
+        QCOMPARE(timesShown(), 1);
         {
             const FileSizeLimit fullDisk(1024);
             QVERIFY(!history.addCalculation(problem(4), true));
         }
-        // A new run of failures is told again.
-        QTRY_COMPARE(toasts().size(), 1);
+        // A new run of failures is told again, once.
+        QTRY_COMPARE(timesShown(), 2);
+        QTest::qWait(100);
+        QCOMPARE(timesShown(), 2);
     }
 };
 

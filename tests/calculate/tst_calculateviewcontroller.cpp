@@ -49,6 +49,8 @@ private slots:
     void thirdFieldDisabledOnceTwoAreFilled();
 
     void calculateStoresAndShowsSolution();
+    void storedProblemShowsTheGivenValues_data();
+    void storedProblemShowsTheGivenValues();
     void sameProblemTwiceKeepsOneRecord();
     void notEnoughInputValuesColoursEmptyFields();
     void otherErrorsColourTheFieldRed();
@@ -386,6 +388,36 @@ void TestCalculateViewController::calculateStoresAndShowsSolution()
     QCOMPARE(loggedSteps.size(), steps.size());
     QCOMPARE(loggedSteps.first().toMap().value(QStringLiteral("title")).toString(),
              steps.first().value(QStringLiteral("title")));
+}
+
+void TestCalculateViewController::storedProblemShowsTheGivenValues_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<QString>("latex");
+
+    QTest::newRow("percentage missing") << QStringList{"25", "200", ""} << 2
+                                        << "\\frac{25}{200} = \\frac{?}{100\\%}";
+    QTest::newRow("whole missing") << QStringList{"5", "", "20"} << 1
+                                   << "\\frac{5}{?} = \\frac{20}{100\\%}";
+    QTest::newRow("part missing") << QStringList{"", "40", "15"} << 0
+                                  << "\\frac{?}{40} = \\frac{15}{100\\%}";
+}
+
+// Each given value keeps its own place in the stored problem.
+void TestCalculateViewController::storedProblemShowsTheGivenValues()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(int, missing);
+    QFETCH(QString, latex);
+
+    fill(inputs.at(0), inputs.at(1), inputs.at(2));
+    screen->tappedCalculateButton();
+
+    QCOMPARE(screen->missingInput(), missing);
+    const QList<Calculation> &history = CalcManager::shared().calculations();
+    QCOMPARE(history.size(), 1);
+    QCOMPARE(history.first().latexString(), latex);
 }
 
 void TestCalculateViewController::sameProblemTwiceKeepsOneRecord()

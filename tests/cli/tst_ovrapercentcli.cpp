@@ -1,12 +1,16 @@
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
 
+#include "InkBands.h"
+
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -162,15 +166,16 @@ void TestOvraPercentCli::printsConstantsAndVariablesInJson_data()
 
     const auto digit = [](double z, double n, const QStringList &zConstants,
                           const QStringList &nConstants, const QString &zVariable,
-                          double powerOfZVariable) {
+                          double powerOfZVariable, const QString &nVariable = {},
+                          double powerOfNVariable = 0) {
         return QJsonObject{{"z", z},
                            {"n", n},
                            {"zConstants", QJsonArray::fromStringList(zConstants)},
                            {"nConstants", QJsonArray::fromStringList(nConstants)},
                            {"zVariable", zVariable},
-                           {"nVariable", ""},
+                           {"nVariable", nVariable},
                            {"powerOfZVariable", powerOfZVariable},
-                           {"powerOfNVariable", 0}};
+                           {"powerOfNVariable", powerOfNVariable}};
     };
     QTest::newRow("given constant") << QStringList{"2π", "", "50"} << "a"
                                     << digit(2, 1, {"π"}, {}, "", 0);
@@ -182,6 +187,9 @@ void TestOvraPercentCli::printsConstantsAndVariablesInJson_data()
                                        << digit(0.02, 1, {"π", "π"}, {}, "", 0);
     QTest::newRow("variable") << QStringList{"3x", "", "50"} << "b"
                               << digit(6, 1, {}, {}, "x", 1);
+    // 1/x is 50 % of 2/x.
+    QTest::newRow("variable of a denominator") << QStringList{"1/x", "", "50"} << "b"
+                                               << digit(2, 1, {}, {}, "", 0, "x", 1);
     QTest::newRow("plain number") << QStringList{"20", "", "25"} << "d"
                                   << digit(100, 1, {}, {}, "", 0);
     QTest::newRow("-h is a value") << QStringList{"-h", "", "50"} << "a"
@@ -363,12 +371,34 @@ void TestOvraPercentCli::writesPictures()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.count(u'\n'), 6);
 
+    // The size of the reviewed picture. Its six lines make five steps (the
+    // conversion takes two), which stand some 40 pixels apart, the lines of
+    // one step at most 16; the margin is 28.
     const QImage image(png);
-    QVERIFY(!image.isNull());
-    QVERIFY(image.height() > image.width()); // six steps stacked
-    QFile svgFile(svg);
-    QVERIFY(svgFile.open(QIODevice::ReadOnly));
-    QVERIFY(svgFile.readAll().contains("<svg"));
+    QCOMPARE(image.size(), QSize(628, 988));
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    const auto steps = inkBands(image, 28);
+    QCOMPARE(steps.size(), 5);
+    QVERIFY(steps.first().first >= 28 && steps.last().second <= image.height() - 28);
+    QVERIFY(blankColumns(image, 0, 28) && blankColumns(image, image.width() - 28, image.width()));
+
+    // The drawing as outlines shows the same (the PNG has twice its pixels).
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize() * 2, image.size());
+    QImage drawn(image.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::white));
+    const auto drawnSteps = inkBands(drawn, 28);
+    QCOMPARE(drawnSteps.size(), steps.size());
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        QVERIFY2(qAbs(drawnSteps[i].first - steps[i].first) <= 2
+                     && qAbs(drawnSteps[i].second - steps[i].second) <= 2,
+                 qPrintable(QString::number(i)));
+    }
 }
 
 void TestOvraPercentCli::writesNoPictureForInputErrors()

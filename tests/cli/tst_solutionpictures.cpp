@@ -6,6 +6,8 @@
 #include "localization/AppLanguage.h"
 #include "mathtype/MathLayout.h"
 
+#include "InkBands.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QImage>
@@ -85,11 +87,18 @@ void TestSolutionPictures::solutionIsDrawnWithEveryGlyph()
               {"--locale", language, "--png", picturePath(language), "12.5", "250", ""});
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitCode(), 0);
-    const QImage picture(picturePath(language));
-    QVERIFY(!picture.isNull());
-
     const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 5);
+
+    // Five steps, each in a band of its own, inside blank margins.
+    const QImage picture(picturePath(language));
+    QVERIFY(picture.width() > 400 && picture.width() < 1200);
+    QVERIFY(picture.height() > 500 && picture.height() < 1400);
+    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
+    const auto steps = inkBands(picture, 28);
+    QCOMPARE(steps.size(), 5);
+    QVERIFY(steps.first().first >= 28 && steps.last().second <= picture.height() - 28);
+    QVERIFY(blankColumns(picture, 0, 28));
     QStringList titles;
     int formulasWithWords = 0;
     for (const QString &line : lines) {

@@ -39,13 +39,16 @@ struct LaunchedApp
         return window && QTest::qWaitForWindowExposed(window);
     }
 
-    // Lets the start-up's queued presentations and their transitions end.
-    void settle() const
+    // Lets the start-up's queued presentations and their transitions end:
+    // false when a popup is still opening or closing.
+    [[nodiscard]] bool settle() const
     {
         const OpenPopups popups(window);
-        // A popup still moving after this is for the caller's checks to name.
-        (void)QTest::qWaitFor([&] { return popups.all("QQuickPopup", false) == popups.all(); }, 2000);
+        const auto still = [&] { return popups.all("QQuickPopup", false) == popups.all(); };
+        const bool settled = QTest::qWaitFor(still, 2000);
+        // A presentation queued behind the last one starts a little later.
         QTest::qWait(300);
+        return QTest::qWaitFor(still, 2000) && settled;
     }
 
     QQuickItem *onboarding() const
@@ -80,7 +83,8 @@ int reportStartup(int argc, char *argv[])
     LaunchedApp app;
     if (!app.launch())
         return 1;
-    app.settle();
+    if (!app.settle())
+        return 2;
     std::printf("%s\n", qPrintable(describe(app)));
     return 0;
 }
@@ -103,8 +107,10 @@ private:
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(), QStringList{QLatin1String(reportOption)} + presets);
-        if (!process.waitForFinished(60000) || process.exitCode() != 0)
-            return QStringLiteral("failed");
+        if (!process.waitForFinished(60000))
+            return QStringLiteral("did not finish");
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return QStringLiteral("failed with exit code %1").arg(process.exitCode());
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }
 
@@ -128,7 +134,7 @@ private slots:
     {
         const OpenPopups popups(m_app.window);
         QTRY_VERIFY(popups.topAlert());
-        m_app.settle();
+        QVERIFY(m_app.settle());
         QCOMPARE(describe(m_app), QStringLiteral("onboarding=1 prompt=1 top=prompt"));
         QObject *onboardingPopup = popups.all().constFirst();
         QCOMPARE(onboardingPopup->property("animated").toBool(), false);

@@ -30,6 +30,20 @@ private:
         return root->findChild<QQuickItem *>(name);
     }
 
+    // The expected colours are worked out by hand from the palette's fractions
+    // (dark look: every channel times 0.7); Qt's HSV steps may round a channel
+    // the other way.
+    static bool near(const QColor &actual, const QColor &expected)
+    {
+        return qAbs(actual.red() - expected.red()) <= 1 && qAbs(actual.green() - expected.green()) <= 1
+            && qAbs(actual.blue() - expected.blue()) <= 1 && actual.alpha() == expected.alpha();
+    }
+
+    static QByteArray described(const QColor &actual, const QColor &expected)
+    {
+        return (actual.name(QColor::HexArgb) + u" instead of "_qs + expected.name(QColor::HexArgb)).toUtf8();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -106,19 +120,26 @@ private slots:
     {
         QTest::addColumn<int>("tag");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("101") << 101 << ColorManager::primaryDarkColor();
-        QTest::newRow("102") << 102 << ColorManager::primaryColor();
-        QTest::newRow("103") << 103 << ColorManager::primaryMediumColor();
-        QTest::newRow("104") << 104 << ColorManager::accentColor();
-        QTest::newRow("105") << 105 << ColorManager::transparentThemeColor();
-        QTest::newRow("other") << 7 << QColor();
+        // First used in the dark look, but for the accent (light, see above).
+        QTest::newRow("101: 0.25, 0.11, 0.80 dark") << 101 << QColor(45, 20, 143);
+        QTest::newRow("102: 0.71, 0.49, 1.00 dark") << 102 << QColor(127, 87, 178);
+        QTest::newRow("103: 0.49, 0.30, 1.00 dark") << 103 << QColor(87, 54, 179);
+        QTest::newRow("104: 1.00, 0.32, 0.32 light") << 104 << QColor(255, 82, 82);
+        QTest::newRow("105: transparent") << 105 << QColor(0, 0, 0, 0);
     }
 
     void themeTags()
     {
         QFETCH(int, tag);
         QFETCH(QColor, color);
-        QCOMPARE(ColorManager::themeColor(tag), color);
+        const QColor shown = ColorManager::themeColor(tag);
+        QVERIFY2(near(shown, color), described(shown, color).constData());
+    }
+
+    void otherTagsHaveNoColour()
+    {
+        QVERIFY(!ColorManager::themeColor(7).isValid());
+        QVERIFY(!ColorManager::themeColor(200).isValid());
     }
 
     void applyThemeColoursByTagAndType()
@@ -136,16 +157,18 @@ private slots:
             ColorManager::applyTheme(item);
 
         auto *tagged = child(root.get(), QStringLiteral("tagged"));
-        QCOMPARE(tagged->property("color").value<QColor>(), ColorManager::accentColor());
+        const QColor accent = tagged->property("color").value<QColor>();
+        QVERIFY2(near(accent, QColor(255, 82, 82)), described(accent, QColor(255, 82, 82)).constData());
         const QVariantMap shadow = tagged->property("shadow").toMap();
         QCOMPARE(shadow.value(QStringLiteral("opacity")).toReal(), 0.7);
         QCOMPARE(shadow.value(QStringLiteral("offsetY")).toReal(), 1.0);
         QCOMPARE(child(root.get(), QStringLiteral("faded"))->opacity(), 0.5);
         auto *button = child(root.get(), QStringLiteral("button"));
-        QCOMPARE(button->property("background").value<QQuickItem *>()->property("color").value<QColor>(),
-                 ColorManager::primaryColor());
-        QCOMPARE(button->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>(),
-                 ColorManager::barTextColor());
+        const QColor primary = button->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+        QVERIFY2(near(primary, QColor(127, 87, 178)), described(primary, QColor(127, 87, 178)).constData());
+        // White 0.9.
+        const QColor barText = button->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>();
+        QVERIFY2(near(barText, QColor(230, 230, 230)), described(barText, QColor(230, 230, 230)).constData());
         QCOMPARE(child(root.get(), QStringLiteral("plain"))->property("color").value<QColor>(), QColor(Qt::red));
 
         // Dark mode: weaker fade, no shadow.
@@ -169,10 +192,10 @@ private slots:
         QVERIFY(root);
         ColorManager::applyThemeToSubviews(root.get());
 
-        QCOMPARE(child(root.get(), QStringLiteral("nested"))->property("color").value<QColor>(),
-                 ColorManager::primaryDarkColor());
-        QCOMPARE(child(root.get(), QStringLiteral("inColumn"))->property("color").value<QColor>(),
-                 ColorManager::primaryMediumColor());
+        const QColor nested = child(root.get(), QStringLiteral("nested"))->property("color").value<QColor>();
+        QVERIFY2(near(nested, QColor(45, 20, 143)), described(nested, QColor(45, 20, 143)).constData());
+        const QColor inColumn = child(root.get(), QStringLiteral("inColumn"))->property("color").value<QColor>();
+        QVERIFY2(near(inColumn, QColor(87, 54, 179)), described(inColumn, QColor(87, 54, 179)).constData());
         QCOMPARE(child(root.get(), QStringLiteral("image"))->opacity(), 0.3);
         // Labels and other controls are left alone, and so is what they contain.
         QCOMPARE(child(root.get(), QStringLiteral("label"))->opacity(), 1.0);

@@ -113,6 +113,10 @@ void TestPreferencesFileCheck::unsafeOrDamagedLinesAreLeftOut_data()
     QTest::newRow("NUL byte") << withGood(QByteArray("a=x\0y", 5)) << bothRead;
     QTest::newRow("garbage without a key") << withGood("\x13\x37garbage") << bothRead;
     QTest::newRow("broken section") << withGood("[General") << bothRead;
+    QTest::newRow("vertical tab line") << withGood("\v") << bothRead;
+    QTest::newRow("form feed line") << withGood(" \f\t") << bothRead;
+    QTest::newRow("form feed before a section") << withGood("\f[General]") << bothRead;
+    QTest::newRow("form feed before a comment") << withGood("\f; note") << bothRead;
     QTest::newRow("unbalanced quote") << withGood("a=\"x") << bothRead;
 
     // Typed values that QSettings would read through QDataStream.

@@ -110,7 +110,9 @@ void TestSolutionViewController::stepFormula_data()
     QTest::addColumn<QString>("latex");
 
     const QString formula = QStringLiteral("\\frac{25}{200} = \\frac{ ? }{100\\%}");
-    QTest::newRow("formula, cleaned") << QVariantMap{{QStringLiteral("latexStr"), formula}} << cleanLatex(formula);
+    QTest::newRow("formula, cleaned")
+        << QVariantMap{{QStringLiteral("latexStr"), QStringLiteral("  25 * (3 +-4)  = -25.0")}}
+        << QStringLiteral("25 \\cdot \\left(3 -4\\right) = -25");
     QTest::newRow("message wins")
         << QVariantMap{{QStringLiteral("latexStr"), formula}, {QStringLiteral("messageString"), QStringLiteral("No solution")}}
         << QStringLiteral("\\text{No solution}");

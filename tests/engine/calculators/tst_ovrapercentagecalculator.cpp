@@ -411,23 +411,44 @@ void TestOvraPercentageCalculator::startsEveryCalculationWithoutFractions()
 void TestOvraPercentageCalculator::survivesGarbage_data()
 {
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QList<int>>("tags");
+    QTest::addColumn<QString>("result");
 
-    QTest::newRow("long number") << QStringList{QString(100000, u'9'), "", "5"};
-    QTest::newRow("largest numbers") << QStringList{QString(308, u'9'), "", "0." + QString(300, u'0') + "1"};
-    QTest::newRow("signs") << QStringList{"-", "--", ""};
-    QTest::newRow("brackets") << QStringList{"((", "))", "()"};
-    QTest::newRow("scripts") << QStringList{"٣", "三", "x"};
-    QTest::newRow("emoji") << QStringList{"😀", "", "👍🏽/2"};
-    QTest::newRow("control") << QStringList{QString(QChar(0)), "\u0001/\u0002", ""};
-    QTest::newRow("tiny denominators") << QStringList{"1/0.0000001", "", "1/0.0000001"};
-    QTest::newRow("zero everywhere") << QStringList{"0", "", "0/5"};
+    const QString error = QStringLiteral("inputParameterError");
+    // More than 15 significant digits, or no number at all, in the first field.
+    QTest::newRow("long number") << QStringList{QString(100000, u'9'), "", "5"} << error
+                                 << QList<int>{1} << "";
+    QTest::newRow("largest numbers")
+        << QStringList{QString(308, u'9'), "", "0." + QString(300, u'0') + "1"} << error
+        << QList<int>{1} << "";
+    QTest::newRow("signs") << QStringList{"-", "--", ""} << error << QList<int>{1} << "";
+    QTest::newRow("scripts") << QStringList{"٣", "三", "x"} << error << QList<int>{1} << "";
+    QTest::newRow("emoji") << QStringList{"😀", "", "👍🏽/2"} << error << QList<int>{1} << "";
+    QTest::newRow("control") << QStringList{QString(QChar(0)), "\u0001/\u0002", ""} << error
+                             << QList<int>{1} << "";
+    // Brackets are dropped, which leaves every field empty.
+    QTest::newRow("brackets") << QStringList{"((", "))", "()"} << "notEnoughInputValues"
+                              << QList<int>{1, 2, 3} << "";
+    // 10^7 is 10^7 % of 100.
+    QTest::newRow("tiny denominators") << QStringList{"1/0.0000001", "", "1/0.0000001"} << ""
+                                       << QList<int>() << "KZwhole = 100";
+    // A missing whole divides by the percentage.
+    QTest::newRow("zero everywhere") << QStringList{"0", "", "0/5"} << "inputZeroInDenominator"
+                                     << QList<int>{3} << "";
 }
 
 void TestOvraPercentageCalculator::survivesGarbage()
 {
     QFETCH(QStringList, texts);
+    QFETCH(QString, key);
+    QFETCH(QList<int>, tags);
+    QFETCH(QString, result);
+
     const PercentageResult answer = calculate(texts);
-    QCOMPARE(bool(answer.errorKey), !answer.solutionSteps);
+    QCOMPARE(answer.errorKey.value_or(QString()), key);
+    QCOMPARE(answer.errorTags.value_or(QList<int>()), tags);
+    QCOMPARE(answer.solutionSteps ? answer.solutionSteps->last().value("latexStr") : QString(), result);
 }
 
 QTEST_GUILESS_MAIN(TestOvraPercentageCalculator)

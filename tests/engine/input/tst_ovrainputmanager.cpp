@@ -489,33 +489,51 @@ void TestOvraInputManager::decimalPlaces()
 void TestOvraInputManager::survivesGarbage_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    // The fields named, for the text alone, beside a fraction, and in every field.
+    QTest::addColumn<QList<QList<int>>>("tags");
 
-    QTest::newRow("long digits") << QString(100000, u'7');
-    QTest::newRow("long decimal") << QStringLiteral("0.") + QString(5000, u'1');
-    QTest::newRow("long letters") << QString(100000, u'x');
-    QTest::newRow("long slashes") << QString(10000, u'/');
-    QTest::newRow("only signs") << QStringLiteral("-+-+--");
-    QTest::newRow("only brackets") << QString(5000, u'(');
-    QTest::newRow("mixed scripts") << QStringLiteral("٣/٤ 三 x");
-    QTest::newRow("emoji fraction") << QStringLiteral("😀/👍🏽");
-    QTest::newRow("control characters") << QStringLiteral("\u0000\u0001\t\n\r5");
-    QTest::newRow("lone surrogates") << QString(QChar(0xD800)) + QChar(0xDC00).unicode() + u'x'
-                                            + QChar(0xDBFF);
-    QTest::newRow("combining marks") << QStringLiteral("x\u0301");
-    QTest::newRow("tiny") << QStringLiteral("0.") + QString(400, u'0') + u'1';
+    const QString error = QStringLiteral("inputParameterError");
+    const QString variables = QStringLiteral("toManyVariablesInSubstring");
+    const QList<QList<int>> first{{1}, {2}, {1}};
+    // More than 15 significant digits, or beyond what a double holds.
+    QTest::newRow("long digits") << QString(100000, u'7') << error << first;
+    QTest::newRow("long decimal") << QStringLiteral("0.") + QString(5000, u'1') << error << first;
+    QTest::newRow("tiny") << QStringLiteral("0.") + QString(400, u'0') + u'1' << error << first;
     QTest::newRow("huge over tiny") << QString(300, u'9') + u'/' + QStringLiteral("0.")
-                                           + QString(300, u'0') + u'1';
+                                           + QString(300, u'0') + u'1'
+                                    << error << first;
+    // Letters are variables, at most one to a number, and nothing after one.
+    QTest::newRow("long letters") << QString(100000, u'x') << variables << first;
+    QTest::newRow("lone surrogates") << QString(QChar(0xD800)) + QChar(0xDC00).unicode() + u'x'
+                                            + QChar(0xDBFF)
+                                     << variables << first;
+    QTest::newRow("combining marks") << QStringLiteral("x\u0301")
+                                     << "naturalConstantInWrongPositionOfSubstring" << first;
+    // Not numbers at all.
+    QTest::newRow("long slashes") << QString(10000, u'/') << error << first;
+    QTest::newRow("only signs") << QStringLiteral("-+-+--") << error << first;
+    QTest::newRow("mixed scripts") << QStringLiteral("٣/٤ 三 x") << error << first;
+    QTest::newRow("emoji fraction") << QStringLiteral("😀/👍🏽") << error << first;
+    QTest::newRow("control characters") << QStringLiteral("\u0000\u0001\t\n\r5") << error << first;
+    // Brackets are dropped: the field is empty.
+    QTest::newRow("only brackets") << QString(5000, u'(') << "notEnoughInputValues"
+                                   << QList<QList<int>>{{1, 2}, {2, 3}, {1, 2, 3}};
 }
 
 void TestOvraInputManager::survivesGarbage()
 {
     QFETCH(QString, text);
-    for (const QStringList &texts : {QStringList{text, "", "1"}, QStringList{"1/2", text, ""},
-                                     QStringList{text, text, text}}) {
+    QFETCH(QString, key);
+    QFETCH(QList<QList<int>>, tags);
+    const QList<QStringList> layouts{{text, "", "1"}, {"1/2", text, ""}, {text, text, text}};
+    for (qsizetype i = 0; i < layouts.size(); ++i) {
         init();
-        const ReadResult result = readThree(texts);
-        QCOMPARE(bool(result.errorKey), !result.allInputs);
-        OvraInputManager::shared().readDigits(texts, true);
+        const ReadResult result = readThree(layouts[i]);
+        QCOMPARE(result.errorKey, std::optional<QString>(key));
+        QCOMPARE(result.errorTags, std::optional<QList<int>>(tags[i]));
+        QVERIFY(!result.allInputs);
+        OvraInputManager::shared().readDigits(layouts[i], true);
     }
 }
 

@@ -38,11 +38,10 @@ void TestDigit::digitValue_data()
     QTest::addColumn<bool>("withVariable");
     QTest::addColumn<double>("expected");
 
-    const double pi = NaturalConstant::pi().value;
-    const double e = NaturalConstant::e().value;
     QTest::newRow("3/4") << 3.0 << 4.0 << false << false << 0.75;
     QTest::newRow("variable does not count") << 5.0 << 1.0 << false << true << 5.0;
-    QTest::newRow("(1/2)pi/e") << 1.0 << 2.0 << true << false << (1.0 / 2.0) * pi / e;
+    // pi / (2e) = 0.57786367489546085895...
+    QTest::newRow("(1/2)pi/e") << 1.0 << 2.0 << true << false << 0.5778636748954609;
 }
 
 void TestDigit::digitValue()
@@ -64,7 +63,7 @@ void TestDigit::digitValue()
     }
     const std::optional<double> value = ::digitValue(d);
     QVERIFY(value);
-    QCOMPARE(*value, expected); // exact: the same operations in the same order
+    QCOMPARE(*value, expected);
 }
 
 void TestDigit::absentNumeratorHasNoValue()

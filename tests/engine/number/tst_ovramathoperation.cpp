@@ -159,12 +159,14 @@ void TestOvraMathOperation::multiplyCombinesVariables_data()
     QTest::addColumn<double>("bPower");
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("power");
+    QTest::addColumn<QString>("denominatorName");
 
-    QTest::newRow("none") << "" << 0.0 << "" << 0.0 << "" << 0.0;
-    QTest::newRow("like variables add powers") << "x" << 1.0 << "x" << 2.0 << "x" << 3.0;
-    QTest::newRow("different variables side by side") << "x" << 1.0 << "y" << 1.0 << "xy" << 1.0;
-    QTest::newRow("one side only") << "x" << 1.0 << "" << 0.0 << "x" << 1.0;
-    QTest::newRow("one side keeps its power") << "" << 0.0 << "x" << 2.0 << "x" << 2.0;
+    QTest::newRow("none") << "" << 0.0 << "" << 0.0 << "" << 0.0 << "";
+    QTest::newRow("like variables add powers") << "x" << 1.0 << "x" << 2.0 << "x" << 3.0 << "x";
+    QTest::newRow("different variables side by side")
+        << "x" << 1.0 << "y" << 1.0 << "xy" << 1.0 << "yx";
+    QTest::newRow("one side only") << "x" << 1.0 << "" << 0.0 << "x" << 1.0 << "x";
+    QTest::newRow("one side keeps its power") << "" << 0.0 << "x" << 2.0 << "x" << 2.0 << "x";
 }
 
 void TestOvraMathOperation::multiplyCombinesVariables()
@@ -175,6 +177,7 @@ void TestOvraMathOperation::multiplyCombinesVariables()
     QFETCH(double, bPower);
     QFETCH(QString, name);
     QFETCH(double, power);
+    QFETCH(QString, denominatorName);
 
     Digit x(3.0, 1.0);
     x.zVariable = a;
@@ -193,6 +196,7 @@ void TestOvraMathOperation::multiplyCombinesVariables()
     QCOMPARE(r->zVariable, name);
     QCOMPARE(r->powerOfZVariable, power);
     // The denominator combines the same way, with the operands' names swapped.
+    QCOMPARE(r->nVariable, denominatorName);
     QCOMPARE(r->powerOfNVariable, power);
 }
 
