@@ -105,23 +105,27 @@ void BM_FitParseAndLayout(benchmark::State &state)
 }
 BENCHMARK(BM_FitParseAndLayout)->DenseRange(0, 3);
 
+// Steps too long for a small phone: the text-heavy step in English and
+// Japanese, and a step with a side annotation.
+const char *const kLongSteps[] = {kTextSteps[0], kTextSteps[1], kSteps[2]};
+
 // A long step on a small phone: parse, lay out and break it for a 280 px column.
 void BM_FitLongFormula280(benchmark::State &state)
 {
-    const QString latex = QString::fromUtf8(kTextSteps[state.range(0)]);
+    const QString latex = QString::fromUtf8(kLongSteps[state.range(0)]);
     for (auto _ : state)
         benchmark::DoNotOptimize(FormulaFit::typeset(latex, formulaWidth(280),
                                                      StepStyle::formulaFontSize,
                                                      StepStyle::minimumFormulaFontSize));
 }
-BENCHMARK(BM_FitLongFormula280)->DenseRange(0, 1);
+BENCHMARK(BM_FitLongFormula280)->DenseRange(0, 2);
 
 // Only the breaking of that step (with a copy of its layout, which the
 // breaking changes).
 void BM_BreakLongFormula280(benchmark::State &state)
 {
     const MathBreakableLayout laidOut = MathLayout::layoutForBreaking(
-        MathParser::parse(QString::fromUtf8(kTextSteps[state.range(0)])),
+        MathParser::parse(QString::fromUtf8(kLongSteps[state.range(0)])),
         MathLayout::Fractions::Readable);
     const double width = formulaWidth(280) * 1000 / StepStyle::formulaFontSize;
     for (auto _ : state) {
@@ -130,7 +134,7 @@ void BM_BreakLongFormula280(benchmark::State &state)
         benchmark::DoNotOptimize(layout.list);
     }
 }
-BENCHMARK(BM_BreakLongFormula280)->DenseRange(0, 1);
+BENCHMARK(BM_BreakLongFormula280)->DenseRange(0, 2);
 
 } // namespace
 
