@@ -1,8 +1,12 @@
 // Typesetting speed of solution steps: parse + layout to a display list, and
-// painting a laid-out step into an image.
+// painting a laid-out step into an image; fitting steps to a step row, with
+// and without breaking them into lines.
+#include "mathtype/FormulaFit.h"
 #include "mathtype/MathLayout.h"
+#include "mathtype/MathLineBreaker.h"
 #include "mathtype/MathPainter.h"
 #include "mathtype/MathParser.h"
+#include "mathtype/StepStyle.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -82,6 +86,55 @@ void BM_Paint(benchmark::State &state)
     paintRepeatedly(state, MathLayout::typeset(QString::fromUtf8(kSteps[state.range(0)])));
 }
 BENCHMARK(BM_Paint)->DenseRange(0, 3);
+
+// The room a formula has in a step row of a column this wide.
+double formulaWidth(double columnWidth)
+{
+    return columnWidth - 2 * StepStyle::sideInset;
+}
+
+// What a step row does with a step that fits it (a tablet's row, 640 px):
+// to be compared with BM_ParseAndLayout.
+void BM_FitParseAndLayout(benchmark::State &state)
+{
+    const QString latex = QString::fromUtf8(kSteps[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormulaFit::typeset(latex, formulaWidth(640),
+                                                     StepStyle::formulaFontSize,
+                                                     StepStyle::minimumFormulaFontSize));
+}
+BENCHMARK(BM_FitParseAndLayout)->DenseRange(0, 3);
+
+// Steps too long for a small phone: the text-heavy step in English and
+// Japanese, and a step with a side annotation.
+const char *const kLongSteps[] = {kTextSteps[0], kTextSteps[1], kSteps[2]};
+
+// A long step on a small phone: parse, lay out and break it for a 280 px column.
+void BM_FitLongFormula280(benchmark::State &state)
+{
+    const QString latex = QString::fromUtf8(kLongSteps[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormulaFit::typeset(latex, formulaWidth(280),
+                                                     StepStyle::formulaFontSize,
+                                                     StepStyle::minimumFormulaFontSize));
+}
+BENCHMARK(BM_FitLongFormula280)->DenseRange(0, 2);
+
+// Only the breaking of that step (with a copy of its layout, which the
+// breaking changes).
+void BM_BreakLongFormula280(benchmark::State &state)
+{
+    const MathBreakableLayout laidOut = MathLayout::layoutForBreaking(
+        MathParser::parse(QString::fromUtf8(kLongSteps[state.range(0)])),
+        MathLayout::Fractions::Readable);
+    const double width = formulaWidth(280) * 1000 / StepStyle::formulaFontSize;
+    for (auto _ : state) {
+        MathBreakableLayout layout = laidOut;
+        MathLineBreaker::breakLines(layout, width);
+        benchmark::DoNotOptimize(layout.list);
+    }
+}
+BENCHMARK(BM_BreakLongFormula280)->DenseRange(0, 2);
 
 } // namespace
 

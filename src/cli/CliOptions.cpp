@@ -44,6 +44,14 @@ std::variant<CliOptions, QString> CliOptions::parse(const QStringList &arguments
             if (!file || file->isEmpty())
                 return QStringLiteral("%1 needs a file name").arg(name);
             (name == QStringLiteral("--png") ? options.pngFile : options.svgFile) = *file;
+        } else if (name == QStringLiteral("--width")) {
+            const std::optional<QString> pixels = takeValue();
+            bool isNumber = false;
+            const int width = pixels ? pixels->toInt(&isNumber) : 0;
+            if (!isNumber || width < minimumWidth || width > maximumWidth)
+                return QStringLiteral("--width needs a whole number of pixels from %1 to %2")
+                    .arg(minimumWidth).arg(maximumWidth);
+            options.width = width;
         } else {
             return QStringLiteral("unknown option %1").arg(argument);
         }
@@ -80,6 +88,8 @@ QString CliOptions::helpText()
         "                         (default en); none shows the text keys\n"
         "      --png=FILE       also write the solution as one PNG picture\n"
         "      --svg=FILE       also write the solution as one SVG picture\n"
+        "      --width=PX       lay the pictures out for a column PX pixels wide at\n"
+        "                         scale 1, breaking long formulas as the app does\n"
         "  -h, --help           display this help and exit\n"
         "      --version        output version information and exit\n"
         "\n"

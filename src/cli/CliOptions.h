@@ -16,8 +16,12 @@ struct CliOptions
     bool version = false;
     QString pngFile;                 // the solution as one picture, when set
     QString svgFile;
+    int width = 0;                   // the pictures as a column this many pixels wide; 0: unbroken
 
     bool wantsPicture() const { return !pngFile.isEmpty() || !svgFile.isEmpty(); }
+
+    static constexpr int minimumWidth = 120; // narrower than any phone
+    static constexpr int maximumWidth = 10000;
 
     // Options may come anywhere; "--" ends them, and everything after it is a
     // field text, "-h" too. Arguments that start with a single "-" are field

@@ -2,6 +2,7 @@
 
 #include "engine/output/LatexFormatting.h"
 #include "mathtype/MathRender.h"
+#include "mathtype/StepStyle.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,9 +30,13 @@ QString cannotWrite(const QString &fileName, const QString &reason)
 
 } // namespace
 
-QString CliPicture::writePng(const QList<SolutionStep> &steps, const QString &fileName)
+QString CliPicture::writePng(const QList<SolutionStep> &steps, const QString &fileName,
+                             int columnWidth)
 {
-    const QImage image = renderStepsImage(cleaned(steps), fontSize, ink, paper, devicePixelRatio);
+    const QImage image =
+        columnWidth > 0 ? renderStepsImage(cleaned(steps), StepStyle::formulaFontSize, ink, paper,
+                                           1.0, columnWidth)
+                        : renderStepsImage(cleaned(steps), fontSize, ink, paper, devicePixelRatio);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(fileName, file.errorString());
@@ -40,9 +45,13 @@ QString CliPicture::writePng(const QList<SolutionStep> &steps, const QString &fi
     return {};
 }
 
-QString CliPicture::writeSvg(const QList<SolutionStep> &steps, const QString &fileName)
+QString CliPicture::writeSvg(const QList<SolutionStep> &steps, const QString &fileName,
+                             int columnWidth)
 {
-    const QByteArray svg = renderStepsSvg(cleaned(steps), fontSize, ink, paper);
+    const QByteArray svg =
+        columnWidth > 0
+            ? renderStepsSvg(cleaned(steps), StepStyle::formulaFontSize, ink, paper, columnWidth)
+            : renderStepsSvg(cleaned(steps), fontSize, ink, paper);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.commit())
         return cannotWrite(fileName, file.errorString());

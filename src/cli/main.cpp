@@ -43,9 +43,9 @@ int writePictures(const CliOptions &options, const PercentageResult &result)
         return 0;
     QString error;
     if (!options.pngFile.isEmpty())
-        error = CliPicture::writePng(*result.solutionSteps, options.pngFile);
+        error = CliPicture::writePng(*result.solutionSteps, options.pngFile, options.width);
     if (error.isEmpty() && !options.svgFile.isEmpty())
-        error = CliPicture::writeSvg(*result.solutionSteps, options.svgFile);
+        error = CliPicture::writeSvg(*result.solutionSteps, options.svgFile, options.width);
     if (error.isEmpty())
         return 0;
     write(stderr, QStringLiteral("ovra-percent: %1\n").arg(error));

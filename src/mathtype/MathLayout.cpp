@@ -21,7 +21,6 @@ struct Style
 Style superscriptStyle(Style s) { return {s.level <= 1 ? 2 : 3, s.cramped}; }
 Style subscriptStyle(Style s) { return {superscriptStyle(s).level, true}; }
 Style numeratorStyle(Style s) { return {std::min(s.level + 1, 3), s.cramped}; }
-Style denominatorStyle(Style s) { return {numeratorStyle(s).level, true}; }
 Style crampedStyle(Style s) { return {s.level, true}; }
 
 // Inter-atom space in mu classes: 1 thin, 2 medium, 3 thick; negative only in display/text.
@@ -69,39 +68,97 @@ bool isNoad(const MathAtom &atom)
     return atom.kind != Kind::Space && atom.kind != Kind::Color;
 }
 
+bool isChar(const MathAtom &atom, char32_t code)
+{
+    return atom.kind == Kind::Char && atom.code == code;
+}
+
+// A colon reads as division ("100 : 25"), so it breaks like a binary operator.
+MathBreak breakBetween(const MathAtom &before, MathClass beforeClass, const MathAtom &after,
+                       MathClass afterClass, bool spaceBetween)
+{
+    if (spaceBetween && isChar(after, '|'))
+        return MathBreak::Annotation;
+    if (beforeClass == MathClass::Rel && afterClass != MathClass::Rel)
+        return isChar(before, ':') ? MathBreak::Binary : MathBreak::Relation;
+    if (beforeClass == MathClass::Bin)
+        return MathBreak::Binary;
+    return MathBreak::None;
+}
+
+using BreakAtom = MathBreakableLayout::Atom;
+
+// What cannot be read is shown as its source, never swallowed.
+MathFormula sourceText(QStringView latex)
+{
+    MathFormula source;
+    MathAtom text;
+    text.kind = MathAtom::Kind::Text;
+    text.text = latex.trimmed().toString();
+    source.lines.emplace_back().push_back(std::move(text));
+    return source;
+}
+
 class Typesetter
 {
 public:
-    explicit Typesetter(MathDisplayList &out)
+    explicit Typesetter(MathDisplayList &out, MathLayout::Fractions fractions = MathLayout::Fractions::TeX)
         : m_out(out), m_font(MathFont::shared()), m_math(m_font.face()),
-          m_unit(1000.0 / m_math.unitsPerEm())
+          m_unit(1000.0 / m_math.unitsPerEm()), m_fractions(fractions)
     {
     }
 
-    void layoutLines(const std::vector<MathList> &lines)
+    // With breakable, each line's top-level atoms are noted there.
+    void layoutLines(const std::vector<MathList> &lines, MathBreakableLayout *breakable = nullptr)
     {
         double y = 0, previousDepth = 0;
         for (size_t i = 0; i < lines.size(); ++i) {
-            Box line = hlist(lines[i], Style{0, false}, QColor());
+            std::vector<BreakAtom> *atoms = nullptr;
+            if (breakable)
+                atoms = &breakable->lines.emplace_back().atoms;
+            Box line = hlist(lines[i], Style{0, false}, QColor(), atoms);
             if (i == 0) {
                 m_out.height = line.height;
             } else {
                 y += std::max(1200.0, previousDepth + line.height + 100.0);
                 move(line, 0, y);
             }
+            if (breakable) {
+                MathBreakableLayout::Line &noted = breakable->lines.back();
+                noted.baseline = y;
+                noted.width = line.width;
+                noted.height = line.height;
+                noted.depth = line.depth;
+            }
             m_out.width = std::max(m_out.width, line.width);
             previousDepth = line.depth;
         }
         m_out.depth = y + previousDepth;
-        computeInk();
+        m_out.inkRect = MathLayout::inkRect(m_out);
     }
+
+    bool hasEnlargedFractions() const { return m_enlargedFractions; }
 
 private:
     MathDisplayList &m_out;
     const MathFont &m_font;
     const FontFace &m_math;
     const double m_unit;
+    const MathLayout::Fractions m_fractions;
+    bool m_enlargedFractions = false;
     std::vector<ShapedGlyph> m_shaped;
+
+    // The style of a fraction's numerator (or, cramped, its denominator).
+    Style fractionPartStyle(Style s, bool cramped)
+    {
+        Style part = numeratorStyle(s);
+        if (m_fractions == MathLayout::Fractions::Readable && s.level == 1) {
+            part.level = 1;
+            m_enlargedFractions = true;
+        }
+        part.cramped = part.cramped || cramped;
+        return part;
+    }
 
     double scale(Style s) const
     {
@@ -146,11 +203,14 @@ private:
         b.depth += dy;
     }
 
-    Box hlist(const MathList &list, Style style, QColor color)
+    Box hlist(const MathList &list, Style style, QColor color,
+              std::vector<BreakAtom> *atoms = nullptr)
     {
         Box box = open();
         double x = 0;
         int previous = -1;
+        const MathAtom *previousAtom = nullptr;
+        bool spaceSincePrevious = false;
         for (size_t i = 0; i < list.size(); ++i) {
             const MathAtom &atom = list[i];
             if (atom.kind == Kind::Color) {
@@ -159,6 +219,7 @@ private:
             }
             if (atom.kind == Kind::Space) {
                 x += atom.mu * mu(style);
+                spaceSincePrevious = true;
                 continue;
             }
             MathClass cls = atomClass(atom);
@@ -181,10 +242,20 @@ private:
             }
             Box b = atomBox(atom, style, color);
             move(b, x, 0);
+            if (atoms) {
+                if (previousAtom)
+                    atoms->back().breakAfter = breakBetween(*previousAtom, MathClass(previous),
+                                                            atom, cls, spaceSincePrevious);
+                atoms->push_back({x, x + b.width, b.height, b.depth, quint32(b.glyphBegin),
+                                  quint32(b.glyphEnd), quint32(b.ruleBegin), quint32(b.ruleEnd),
+                                  MathBreak::None});
+            }
             x += b.width;
             box.height = std::max(box.height, b.height);
             box.depth = std::max(box.depth, b.depth);
             previous = int(cls);
+            previousAtom = &atom;
+            spaceSincePrevious = false;
         }
         box.width = x;
         close(box);
@@ -377,8 +448,8 @@ private:
     Box fraction(const MathAtom &atom, Style style, const QColor &color)
     {
         Box box = open();
-        Box num = hlist(atom.args[0], numeratorStyle(style), color);
-        Box den = hlist(atom.args[1], denominatorStyle(style), color);
+        Box num = hlist(atom.args[0], fractionPartStyle(style, false), color);
+        Box den = hlist(atom.args[1], fractionPartStyle(style, true), color);
         const bool display = style.level == 0;
         const double rule = constant(HB_OT_MATH_CONSTANT_FRACTION_RULE_THICKNESS, style);
         const double axis = constant(HB_OT_MATH_CONSTANT_AXIS_HEIGHT, style);
@@ -414,8 +485,8 @@ private:
     Box binomial(const MathAtom &atom, Style style, const QColor &color)
     {
         Box box = open();
-        Box top = hlist(atom.args[0], numeratorStyle(style), color);
-        Box bottom = hlist(atom.args[1], denominatorStyle(style), color);
+        Box top = hlist(atom.args[0], fractionPartStyle(style, false), color);
+        Box bottom = hlist(atom.args[1], fractionPartStyle(style, true), color);
         const bool display = style.level == 0;
         double u = constant(display ? HB_OT_MATH_CONSTANT_STACK_TOP_DISPLAY_STYLE_SHIFT_UP
                                     : HB_OT_MATH_CONSTANT_STACK_TOP_SHIFT_UP,
@@ -567,33 +638,6 @@ private:
         close(box);
         return box;
     }
-
-    void computeInk()
-    {
-        double left = 0, top = 0, right = 0, bottom = 0;
-        bool any = false;
-        auto unite = [&](double l, double t, double r, double b) {
-            if (!any) {
-                left = l, top = t, right = r, bottom = b;
-                any = true;
-                return;
-            }
-            left = std::min(left, l);
-            top = std::min(top, t);
-            right = std::max(right, r);
-            bottom = std::max(bottom, b);
-        };
-        for (const auto &g : m_out.glyphs) {
-            const FontFace &face = TextFonts::face(g.font);
-            const GlyphMetrics m = face.metrics(g.glyph);
-            const double s = g.scale * 1000.0 / face.unitsPerEm();
-            if (m.right > m.left)
-                unite(g.x + m.left * s, g.y - m.ascent * s, g.x + m.right * s, g.y + m.descent * s);
-        }
-        for (const auto &r : m_out.rules)
-            unite(r.rect.left(), r.rect.top(), r.rect.right(), r.rect.bottom());
-        m_out.inkRect = any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
-    }
 };
 
 } // namespace
@@ -609,13 +653,51 @@ MathDisplayList MathLayout::typeset(QStringView latex)
 {
     const MathFormula formula = MathParser::parse(latex);
     MathDisplayList list = layout(formula);
-    if (list.isEmpty() && formula.hasError()) {
-        MathFormula source;
-        MathAtom text;
-        text.kind = MathAtom::Kind::Text;
-        text.text = latex.trimmed().toString();
-        source.lines.emplace_back().push_back(std::move(text));
-        list = layout(source);
-    }
+    if (list.isEmpty() && formula.hasError())
+        list = layout(sourceText(latex));
     return list;
+}
+
+MathFormula MathLayout::parseForDisplay(QStringView latex)
+{
+    MathFormula formula = MathParser::parse(latex);
+    if (formula.hasError() && layout(formula).isEmpty())
+        return sourceText(latex);
+    return formula;
+}
+
+MathBreakableLayout MathLayout::layoutForBreaking(const MathFormula &formula, Fractions fractions)
+{
+    MathBreakableLayout breakable;
+    Typesetter typesetter(breakable.list, fractions);
+    typesetter.layoutLines(formula.lines, &breakable);
+    breakable.hasEnlargedFractions = typesetter.hasEnlargedFractions();
+    return breakable;
+}
+
+QRectF MathLayout::inkRect(const MathDisplayList &list)
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    auto unite = [&](double l, double t, double r, double b) {
+        if (!any) {
+            left = l, top = t, right = r, bottom = b;
+            any = true;
+            return;
+        }
+        left = std::min(left, l);
+        top = std::min(top, t);
+        right = std::max(right, r);
+        bottom = std::max(bottom, b);
+    };
+    for (const auto &g : list.glyphs) {
+        const FontFace &face = TextFonts::face(g.font);
+        const GlyphMetrics m = face.metrics(g.glyph);
+        const double s = g.scale * 1000.0 / face.unitsPerEm();
+        if (m.right > m.left)
+            unite(g.x + m.left * s, g.y - m.ascent * s, g.x + m.right * s, g.y + m.descent * s);
+    }
+    for (const auto &r : list.rules)
+        unite(r.rect.left(), r.rect.top(), r.rect.right(), r.rect.bottom());
+    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
 }

@@ -44,9 +44,10 @@ QImage renderFormulaImage(const QString &latex, qreal fontSize, const QColor &co
 }
 
 QImage renderStepsImage(const QList<QMap<QString, QString>> &steps, qreal fontSize,
-                        const QColor &color, const QColor &background, qreal devicePixelRatio)
+                        const QColor &color, const QColor &background, qreal devicePixelRatio,
+                        qreal columnWidth)
 {
-    const StepsPicture picture(steps, fontSize);
+    const StepsPicture picture(steps, fontSize, columnWidth);
     QImage image = blankImage(picture.size(), devicePixelRatio);
     QPainter painter(&image);
     picture.paint(painter, color, background);
@@ -54,9 +55,9 @@ QImage renderStepsImage(const QList<QMap<QString, QString>> &steps, qreal fontSi
 }
 
 QByteArray renderStepsSvg(const QList<QMap<QString, QString>> &steps, qreal fontSize,
-                          const QColor &color, const QColor &background)
+                          const QColor &color, const QColor &background, qreal columnWidth)
 {
-    const StepsPicture picture(steps, fontSize);
+    const StepsPicture picture(steps, fontSize, columnWidth);
     QByteArray svg;
     QBuffer buffer(&svg);
     buffer.open(QIODevice::WriteOnly);

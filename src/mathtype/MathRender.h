@@ -18,11 +18,13 @@ QImage renderFormulaImage(const QString &latex, qreal fontSize, const QColor &co
 
 // Every step below the previous one: its title in the UI font (heavy when it ends
 // in "#bold", which is not shown), its formula under it; a "messageString" is
-// shown as text in place of the formula.
+// shown as text in place of the formula. With a column width (in pixels, before
+// the device pixel ratio) the picture is that wide, laid out as a step row of
+// that width lays it out (see StepsPicture); without one, as wide as its widest step.
 QImage renderStepsImage(const QList<QMap<QString, QString>> &steps, qreal fontSize,
                         const QColor &color, const QColor &background,
-                        qreal devicePixelRatio = 1.0);
+                        qreal devicePixelRatio = 1.0, qreal columnWidth = 0);
 
 // The same picture as an SVG document, glyphs as outlines.
 QByteArray renderStepsSvg(const QList<QMap<QString, QString>> &steps, qreal fontSize,
-                          const QColor &color, const QColor &background);
+                          const QColor &color, const QColor &background, qreal columnWidth = 0);

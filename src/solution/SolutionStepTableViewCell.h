@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mathtype/StepStyle.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -17,6 +19,11 @@ class SolutionStepTableViewCell : public QObject
     Q_PROPERTY(QString latex READ latex NOTIFY latexChanged)
     // What a screen reader reads for the step: its title, then its formula as text.
     Q_PROPERTY(QString accessibleText READ accessibleText NOTIFY accessibleTextChanged)
+    // The sizes the step is shown at, the same as in pictures of the solution.
+    Q_PROPERTY(qreal formulaFontSize READ formulaFontSize CONSTANT)
+    Q_PROPERTY(qreal minimumFormulaFontSize READ minimumFormulaFontSize CONSTANT)
+    Q_PROPERTY(qreal titleFontSize READ titleFontSize CONSTANT)
+    Q_PROPERTY(qreal sideInset READ sideInset CONSTANT)
 
 public:
     using QObject::QObject;
@@ -32,6 +39,10 @@ public:
     int stackViewTopSpace() const { return isStepTitleHidden() ? 0 : 20; }
     QString latex() const { return m_latex; }
     QString accessibleText() const;
+    static qreal formulaFontSize() { return StepStyle::formulaFontSize; }
+    static qreal minimumFormulaFontSize() { return StepStyle::minimumFormulaFontSize; }
+    static qreal titleFontSize() { return StepStyle::titleFontSize; }
+    static qreal sideInset() { return StepStyle::sideInset; }
 
 signals:
     void stepTitleChanged();

@@ -5,8 +5,10 @@ import QtQuick.Layouts
 import Ovra.Logic as Logic
 import Ovra.MathType
 
-// One solution step: its title, then its formula in a horizontally
-// scrolling area.
+// One solution step: its title, then its formula. A formula wider than the
+// row is broken into lines and, with no break point left, shrunk; only below
+// the smallest size does it scroll sideways, with a fade at the edge that
+// has more. The row grows to its content when the estimated height is short.
 Rectangle {
     id: root
 
@@ -16,6 +18,7 @@ Rectangle {
 
     objectName: "solutionStepCell"
     color: root.backgroundColor
+    implicitHeight: stackView.anchors.topMargin + stackView.implicitHeight
     Accessible.role: Accessible.ListItem
     Accessible.name: cell.accessibleText
 
@@ -53,44 +56,97 @@ Rectangle {
                 id: stepTitleLabel
                 objectName: "stepTitleLabel"
                 Accessible.ignored: true
-                x: 16
-                width: parent.width - 32
+                x: cell.sideInset
+                width: parent.width - 2 * cell.sideInset
                 text: cell.stepTitle
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 font.family: "Lato"
-                font.pixelSize: 16
+                font.pixelSize: cell.titleFontSize
                 font.weight: cell.stepTitleBold ? Font.ExtraBold : Font.Normal
                 color: root.textColor
             }
         }
 
-        Flickable {
-            id: scrollView
-            objectName: "scrollView"
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            contentWidth: mathLabel.width
-            contentHeight: height
-            ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+            implicitHeight: mathLabel.implicitHeight
 
-            MathLabel {
-                id: mathLabel
-                objectName: "mathLabel"
-                width: Math.max(implicitWidth, scrollView.width)
-                anchors.verticalCenter: parent.verticalCenter
-                height: implicitHeight
-                latex: cell.latex
-                textColor: root.textColor
-                fontSize: 20
-                topInset: 0
-                leftInset: 50
-                bottomInset: 20
-                rightInset: 80
+            Flickable {
+                id: scrollView
+                objectName: "scrollView"
+                // Not before the row has its width: the label is as wide as its formula until then.
+                readonly property bool overflowing: width > 0 && contentWidth > width
+                anchors.fill: parent
+                clip: true
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                contentWidth: mathLabel.width
+                contentHeight: height
+                ScrollBar.horizontal: ScrollBar {
+                    policy: scrollView.overflowing ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
+
+                MathLabel {
+                    id: mathLabel
+                    objectName: "mathLabel"
+                    width: Math.max(implicitWidth, scrollView.width)
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: implicitHeight
+                    latex: cell.latex
+                    textColor: root.textColor
+                    fontSize: cell.formulaFontSize
+                    minimumFontSize: cell.minimumFormulaFontSize
+                    maximumWidth: scrollView.width
+                    topInset: 0
+                    leftInset: cell.sideInset
+                    bottomInset: 20
+                    rightInset: cell.sideInset
+                }
             }
+
+            EdgeFade {
+                objectName: "moreLeftIndicator"
+                anchors.left: parent.left
+                visible: scrollView.overflowing && !scrollView.atXBeginning
+                mirrored: true
+            }
+            EdgeFade {
+                objectName: "moreRightIndicator"
+                anchors.right: parent.right
+                visible: scrollView.overflowing && !scrollView.atXEnd
+            }
+        }
+    }
+
+    // Shows that the formula goes on beyond this edge.
+    component EdgeFade: Item {
+        id: fade
+        property bool mirrored: false
+        width: 2 * cell.sideInset
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+
+        Rectangle {
+            anchors.fill: parent
+            rotation: fade.mirrored ? 180 : 0
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop {
+                    position: 0
+                    color: Qt.rgba(root.backgroundColor.r, root.backgroundColor.g, root.backgroundColor.b, 0)
+                }
+                GradientStop { position: 0.6; color: root.backgroundColor }
+            }
+        }
+        Text {
+            anchors.centerIn: parent
+            text: fade.mirrored ? "\ue5cb" : "\ue5cc" // chevron left / right
+            font.family: "Material Icons"
+            font.pixelSize: 22
+            color: root.textColor
         }
     }
 }

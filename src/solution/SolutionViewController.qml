@@ -59,7 +59,8 @@ Page {
             required property int index
             required property var modelData
             width: ListView.view.width
-            height: root.controller.heightForRow(index)
+            // The estimate, unless the step's lines need more.
+            height: Math.max(root.controller.heightForRow(index), implicitHeight)
             step: modelData
             backgroundColor: Look.ColorManager.screenBackgroundColor
             textColor: Look.ColorManager.contrastColor

@@ -61,6 +61,8 @@ private slots:
     void reportsUnwritablePicture();
     void rejectsBadArguments_data();
     void rejectsBadArguments();
+    void parsesColumnWidth_data();
+    void parsesColumnWidth();
 };
 
 void TestOvraPercentCli::parsesArguments_data()
@@ -427,6 +429,7 @@ void TestOvraPercentCli::rejectsBadArguments_data()
     QTest::newRow("unknown option") << QStringList{"--verbose", "20", "", "25"};
     QTest::newRow("locale without code") << QStringList{"20", "", "25", "--locale"};
     QTest::newRow("unknown locale") << QStringList{"--locale", "xx", "20", "", "25"};
+    QTest::newRow("width without pixels") << QStringList{"20", "", "25", "--width"};
 }
 
 void TestOvraPercentCli::rejectsBadArguments()
@@ -438,6 +441,34 @@ void TestOvraPercentCli::rejectsBadArguments()
     QVERIFY(run.err.startsWith("ovra-percent: "));
     QVERIFY(run.err.contains("Usage: ovra-percent"));
     QVERIFY(run.err.endsWith("Try 'ovra-percent --help' for more information.\n"));
+}
+
+void TestOvraPercentCli::parsesColumnWidth_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("width"); // -1: the command line is rejected
+
+    QTest::newRow("none") << QStringList{"1", "2", ""} << 0;
+    QTest::newRow("pixels") << QStringList{"--width", "280", "1", "2", ""} << 280;
+    QTest::newRow("with equals") << QStringList{"--width=1024", "1", "2", ""} << 1024;
+    QTest::newRow("not a number") << QStringList{"--width", "wide", "1", "2", ""} << -1;
+    QTest::newRow("fraction of a pixel") << QStringList{"--width=280.5", "1", "2", ""} << -1;
+    QTest::newRow("narrower than a phone") << QStringList{"--width=40", "1", "2", ""} << -1;
+    QTest::newRow("wider than any screen") << QStringList{"--width=100000", "1", "2", ""} << -1;
+}
+
+void TestOvraPercentCli::parsesColumnWidth()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, width);
+    const auto parsed = CliOptions::parse(arguments);
+    if (width < 0) {
+        QVERIFY(std::holds_alternative<QString>(parsed));
+        QVERIFY(std::get<QString>(parsed).startsWith(QStringLiteral("--width")));
+        return;
+    }
+    QVERIFY(std::holds_alternative<CliOptions>(parsed));
+    QCOMPARE(std::get<CliOptions>(parsed).width, width);
 }
 
 QTEST_GUILESS_MAIN(TestOvraPercentCli)

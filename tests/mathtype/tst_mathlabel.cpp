@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -15,6 +16,7 @@ class TestMathLabel : public QObject
 
 private slots:
     void sizesAndDrawsInAWindow();
+    void fitsItsMaximumWidth();
 };
 
 void TestMathLabel::sizesAndDrawsInAWindow()
@@ -73,6 +75,40 @@ void TestMathLabel::sizesAndDrawsInAWindow()
     label->setLatex(QString());
     QCOMPARE(label->implicitWidth(), 130.0);
     QCOMPARE(label->implicitHeight(), 20.0);
+}
+
+void TestMathLabel::fitsItsMaximumWidth()
+{
+    MathLabel label;
+    label.setLatex(QStringLiteral("20 = \\frac{25}{100}\\cdot w\\quad | \\cdot 100 : 25"));
+    label.setLeftInset(16);
+    label.setRightInset(16);
+    const QSizeF natural(label.implicitWidth(), label.implicitHeight());
+    QSignalSpy sizeChanges(&label, &MathLabel::typesetFontSizeChanged);
+
+    // Narrower: broken into lines at its own size, insets included in the width.
+    label.setMaximumWidth(natural.width() * 0.75);
+    QVERIFY(label.implicitWidth() <= natural.width() * 0.75);
+    QVERIFY(label.implicitHeight() > 1.5 * natural.height());
+    QCOMPARE(label.typesetFontSize(), label.fontSize());
+    QCOMPARE(sizeChanges.count(), 0);
+
+    // A piece with no break point left shrinks, down to the minimum size only.
+    label.setLatex(QStringLiteral("123456789"));
+    const qreal digits = label.implicitWidth() - 32;
+    label.setMinimumFontSize(15);
+    label.setMaximumWidth(32 + digits * 0.9 + 1);
+    QVERIFY(label.implicitWidth() <= 32 + digits * 0.9 + 1);
+    QVERIFY(qAbs(label.typesetFontSize() - 18) < 0.2);
+    label.setMaximumWidth(32 + digits / 2);
+    QCOMPARE(label.typesetFontSize(), 15.0);
+    QVERIFY(label.implicitWidth() > label.maximumWidth());
+    QCOMPARE(sizeChanges.count(), 2);
+
+    // No maximum: as wide as the formula again.
+    label.setMaximumWidth(0);
+    QCOMPARE(label.typesetFontSize(), label.fontSize());
+    QCOMPARE(label.implicitWidth(), 32 + digits);
 }
 
 QTEST_MAIN(TestMathLabel)

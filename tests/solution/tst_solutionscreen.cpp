@@ -92,19 +92,24 @@ QList<QQuickItem *> TestSolutionScreen::cells() const
 void TestSolutionScreen::stepRowsShowTitlesAndFormulas()
 {
     const QString longFormula = QStringLiteral("x = ") + QStringLiteral("1234567890+").repeated(12) + u'1';
+    const QString unbreakable = QStringLiteral("\\frac{%1}{7}").arg(QStringLiteral("1234567890").repeated(12));
     app->calculate()->showSolution(
         {step(QStringLiteral("Result#bold"), QStringLiteral("x = \\frac{1}{2} \\\\ y = 2")),
          SolutionStep{{QStringLiteral("title"), QString()}, {QStringLiteral("latexStr"), QStringLiteral("y")},
                       {QStringLiteral("messageString"), QStringLiteral("No solution")}},
-         step(QStringLiteral("Step 1    Convert"), longFormula)},
+         step(QStringLiteral("Step 1    Convert"), longFormula),
+         step(QStringLiteral("Step 2    Divide"), unbreakable)},
         {}, QString(""));
     QTRY_VERIFY(app->showsPage(1));
-    QTRY_COMPARE(cells().size(), 3);
+    QTRY_COMPARE(cells().size(), 4);
     const QList<QQuickItem *> rows = cells();
 
     QCOMPARE(rows[0]->height(), 170.0);
     QCOMPARE(rows[1]->height(), 34.0 + 20);
-    QCOMPARE(rows[2]->height(), 96.0);
+    // The long sum is broken into lines; its row grows beyond the estimate to hold them.
+    QVERIFY(rows[2]->height() > 96.0);
+    QQuickItem *brokenScroll = AppWindow::itemIn(rows[2], QStringLiteral("scrollView"));
+    QCOMPARE(brokenScroll->property("contentWidth").toReal(), brokenScroll->width());
 
     QQuickItem *boldTitle = AppWindow::itemIn(rows[0], QStringLiteral("stepTitleLabel"));
     QCOMPARE(boldTitle->property("text").toString(), QStringLiteral("Result"));
@@ -123,8 +128,8 @@ void TestSolutionScreen::stepRowsShowTitlesAndFormulas()
 
     QQuickItem *plainTitle = AppWindow::itemIn(rows[2], QStringLiteral("stepTitleLabel"));
     QCOMPARE(plainTitle->property("font").value<QFont>().weight(), QFont::Normal);
-    // The long formula scrolls sideways.
-    QQuickItem *scroll = AppWindow::itemIn(rows[2], QStringLiteral("scrollView"));
+    // A formula with no break point that is too wide even at the smallest size scrolls sideways.
+    QQuickItem *scroll = AppWindow::itemIn(rows[3], QStringLiteral("scrollView"));
     QVERIFY(scroll->property("contentWidth").toReal() > scroll->width());
     const QPointF start = scroll->mapToScene(QPointF(scroll->width() - 20, scroll->height() / 2));
     QTest::mousePress(app->window(), Qt::LeftButton, {}, start.toPoint());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mathtype/MathAtom.h"
 #include "mathtype/MathDisplayList.h"
 
 #include <QColor>
@@ -8,8 +9,10 @@
 #include <QtQml/qqmlregistration.h>
 
 // Shows one LaTeX formula. Its implicit size is the typeset size plus the
-// insets; in a taller item the formula is centred vertically. The layout is
-// made when the formula changes, painting only draws it.
+// insets; in a taller item the formula is centred vertically. With a maximum
+// width, a wider formula is broken into lines and, where that is not enough,
+// shrunk down to the minimum font size (see FormulaFit). The layout is made
+// when the formula or its room changes, painting only draws it.
 class MathLabel : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -21,6 +24,12 @@ class MathLabel : public QQuickPaintedItem
     Q_PROPERTY(qreal leftInset READ leftInset WRITE setLeftInset NOTIFY insetsChanged)
     Q_PROPERTY(qreal bottomInset READ bottomInset WRITE setBottomInset NOTIFY insetsChanged)
     Q_PROPERTY(qreal rightInset READ rightInset WRITE setRightInset NOTIFY insetsChanged)
+    // The widest the label may be, insets included; 0: as wide as the formula.
+    Q_PROPERTY(qreal maximumWidth READ maximumWidth WRITE setMaximumWidth NOTIFY maximumWidthChanged)
+    // The smallest a formula may shrink to; 0: it never shrinks.
+    Q_PROPERTY(qreal minimumFontSize READ minimumFontSize WRITE setMinimumFontSize NOTIFY minimumFontSizeChanged)
+    // The size the formula is drawn at: fontSize, or less where it had to shrink.
+    Q_PROPERTY(qreal typesetFontSize READ typesetFontSize NOTIFY typesetFontSizeChanged)
 
 public:
     explicit MathLabel(QQuickItem *parent = nullptr);
@@ -39,6 +48,11 @@ public:
     void setBottomInset(qreal inset);
     qreal rightInset() const { return m_right; }
     void setRightInset(qreal inset);
+    qreal maximumWidth() const { return m_maximumWidth; }
+    void setMaximumWidth(qreal width);
+    qreal minimumFontSize() const { return m_minimumFontSize; }
+    void setMinimumFontSize(qreal size);
+    qreal typesetFontSize() const { return m_typesetFontSize; }
 
     void paint(QPainter *painter) override;
 
@@ -47,18 +61,28 @@ signals:
     void textColorChanged();
     void fontSizeChanged();
     void insetsChanged();
+    void maximumWidthChanged();
+    void minimumFontSizeChanged();
+    void typesetFontSizeChanged();
 
 protected:
+    void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     void setInset(qreal &inset, qreal value);
+    void relayout();
+    void setTypesetFontSize(qreal size);
     void updateGeometry();
     QPointF formulaOrigin() const;
 
     QString m_latex;
+    MathFormula m_formula;
     QColor m_textColor; // the palette's text colour until set
     qreal m_fontSize = 20;
+    qreal m_minimumFontSize = 0;
+    qreal m_typesetFontSize = 20;
+    qreal m_maximumWidth = 0;
     qreal m_top = 0, m_left = 0, m_bottom = 0, m_right = 0;
     MathDisplayList m_list;
 };
