@@ -349,7 +349,7 @@ void CalculateViewController::calculate()
     m_withFraction = result.withFraction;
     m_missingInput = result.missingInput;
     storeCalculation();
-    showSolution(result.solutionSteps.value_or(QList<SolutionStep>()), {}, QStringLiteral(""));
+    showSolution(result.solutionSteps.value_or(QList<SolutionStep>()), result.chartSteps, QStringLiteral(""));
     const QList<SolutionStep> &steps = outputHelper.solutionSteps;
     AnalyticsLogger::logEvent(QString::fromLatin1(AnalyticsManager::ovraCalculate),
                               {{QString::fromLatin1(AnalyticsManager::solutionStepsKey),

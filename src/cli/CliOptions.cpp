@@ -32,6 +32,8 @@ std::variant<CliOptions, QString> CliOptions::parse(const QStringList &arguments
             options.json = true;
         } else if (name == QStringLiteral("--help") && !inlineValue) {
             options.help = true;
+        } else if (name == QStringLiteral("--no-chart") && !inlineValue) {
+            options.noChart = true;
         } else if (name == QStringLiteral("--version") && !inlineValue) {
             options.version = true;
         } else if (name == QStringLiteral("--locale")) {
@@ -79,6 +81,7 @@ QString CliOptions::helpText()
         "                         ru, fr, id or hi (default en); none shows the text keys\n"
         "      --png=FILE       also write the solution as one PNG picture\n"
         "      --svg=FILE       also write the solution as one SVG picture\n"
+        "      --no-chart       leave the chart of the proportion out of the pictures\n"
         "  -h, --help           display this help and exit\n"
         "      --version        output version information and exit\n"
         "\n"

@@ -16,6 +16,7 @@ struct CliOptions
     bool version = false;
     QString pngFile;                 // the solution as one picture, when set
     QString svgFile;
+    bool noChart = false;            // pictures without the chart under the steps
 
     bool wantsPicture() const { return !pngFile.isEmpty() || !svgFile.isEmpty(); }
 

@@ -39,11 +39,12 @@ int writePictures(const CliOptions &options, const PercentageResult &result)
 {
     if (!result.solutionSteps)
         return 0;
+    const QList<ChartGroup> charts = options.noChart ? QList<ChartGroup>() : result.chartSteps;
     QString error;
     if (!options.pngFile.isEmpty())
-        error = CliPicture::writePng(*result.solutionSteps, options.pngFile);
+        error = CliPicture::writePng(*result.solutionSteps, charts, options.pngFile);
     if (error.isEmpty() && !options.svgFile.isEmpty())
-        error = CliPicture::writeSvg(*result.solutionSteps, options.svgFile);
+        error = CliPicture::writeSvg(*result.solutionSteps, charts, options.svgFile);
     if (error.isEmpty())
         return 0;
     write(stderr, QStringLiteral("ovra-percent: %1\n").arg(error));
