@@ -83,7 +83,7 @@ void TestPercentageChart::oneProportionPerSolution()
     QTEST(chart.axisMinimum, "axisMinimum");
     QTEST(chart.axisMaximum, "axisMaximum");
     QVERIFY(!chart.chartColorHexCode); // the accent colour
-    QCOMPARE(chart.frameRatio, 2.5);
+    QCOMPARE(chart.frameRatio, 2.0);
 }
 
 void TestPercentageChart::noChartForAnInputError()

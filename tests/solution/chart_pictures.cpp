@@ -4,6 +4,7 @@
 // 300 of 200 on a small phone (320x568) and a tablet (1024x1366).
 #include "AppWindow.h"
 #include "QmlPlugins.h"
+#include "history/CalcManager.h"
 #include "look/ColorManager.h"
 
 #include <QDir>
@@ -27,6 +28,8 @@ QStringList keys(const QString &digits)
 
 bool picture(const QString &path, const QSize &size, const QString &part, const QString &whole)
 {
+    // A fresh page, not the last problem's fields.
+    CalcManager::shared().setCurrentCalculation(std::nullopt);
     AppWindow app;
     app.resize(size);
     app.click(QStringLiteral("field1"));

@@ -94,7 +94,7 @@ void TestChartRow::chartRowStandsUnderTheSteps()
     const QRectF row = cell->mapRectToItem(content, cell->boundingRect());
     QVERIFY(row.top() >= last.bottom());
     QCOMPARE(cell->width(), table->width());
-    QCOMPARE(cell->height(), table->width() / 2.5);
+    QCOMPARE(cell->height(), table->width() / 2.0);
     QCOMPARE(QString::fromLatin1(cell->contentView()->metaObject()->className()),
              QStringLiteral("ProportionChartView"));
     QVERIFY(cell->contentView()->isVisible());

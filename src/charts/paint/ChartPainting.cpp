@@ -214,7 +214,7 @@ namespace ChartPainting {
 
 qreal fontSizeForHeight(qreal frameHeight)
 {
-    return std::clamp(frameHeight / 9.4, 9.0, 22.0);
+    return std::clamp(frameHeight / 9.0, 9.0, 22.0);
 }
 
 void paintLines(QPainter &painter, const QRectF &rect, const QList<const LineChartData *> &lines,
@@ -577,7 +577,7 @@ void paintProportion(QPainter &painter, const QRectF &rect, const ProportionChar
     qreal y = rect.top();
     drawLatex(painter, chart.chartTitle, QPointF(rect.center().x(), y), f * 1.3, look.ink,
               Qt::AlignHCenter | Qt::AlignTop, rect.width());
-    y += f * 2.0;
+    y += f * 1.9;
 
     // The percent axis, with room at both ends for the labels under the marks.
     const qreal left = rect.left() + f * 0.3;
@@ -630,17 +630,17 @@ void paintProportion(QPainter &painter, const QRectF &rect, const ProportionChar
         painter.drawLine(QPointF(x, barBottom), QPointF(x, markBottom));
         const QString label = numberLatex(mark, 4) + QStringLiteral("\\,\\%");
         const MathDisplayList list = MathLayout::typeset(label);
-        const qreal width = list.bounds().width() * f * 0.8 / 1000.0;
+        const qreal width = list.bounds().width() * f * 0.85 / 1000.0;
         const qreal labelLeft = std::clamp(x - width / 2, rect.left(), rect.right() - width);
         const int row = labelLeft > rowEnds[0] + f * 0.4 ? 0 : 1;
-        drawLatex(painter, label, QPointF(labelLeft, y + row * f * 1.2), f * 0.8, look.ink,
+        drawLatex(painter, label, QPointF(labelLeft, y + row * f * 1.15), f * 0.85, look.ink,
                   Qt::AlignLeft | Qt::AlignTop);
         rowEnds[row] = std::max(rowEnds[row], labelLeft + width);
         if (row == 1) {
-            painter.drawLine(QPointF(x, markBottom), QPointF(x, y + f * 1.2));
+            painter.drawLine(QPointF(x, markBottom), QPointF(x, y + f * 1.15));
         }
     }
-    y += f * 2.6;
+    y += f * 2.4;
 
     // The legend: what the fill and the track stand for, as the solution writes them.
     const qreal swatch = f * 0.9;
@@ -651,7 +651,7 @@ void paintProportion(QPainter &painter, const QRectF &rect, const ProportionChar
         painter.setBrush(Qt::NoBrush);
         drawLatex(painter, label, QPointF(rect.left() + f * 0.3 + swatch + f * 0.5, y + f * 0.65), f, look.ink,
                   Qt::AlignLeft | Qt::AlignVCenter, rect.width() - swatch - f * 1.1);
-        y += f * 1.5;
+        y += f * 1.4;
     };
     legend(chart.partLabel, partColor, partColor);
     legend(chart.wholeLabel, track, look.muted);

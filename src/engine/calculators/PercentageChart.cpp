@@ -12,7 +12,7 @@
 namespace {
 
 // Wide enough for the heading, the bar, its scale and two legend lines.
-constexpr double proportionFrameRatio = 2.5;
+constexpr double proportionFrameRatio = 2.0;
 
 QString latexOf(const Digit &digit)
 {
