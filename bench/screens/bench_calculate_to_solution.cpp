@@ -1,6 +1,6 @@
 // From the tap on the calculate key to the solution page on screen, in a real
 // (offscreen) window: the calculation, the history record, the step rows with
-// their typeset formulas and the frames that draw them.
+// their typeset formulas, the chart row and the frames that draw them.
 #include "AppWindow.h"
 #include "FrameWait.h"
 #include "QmlPlugins.h"
@@ -54,6 +54,18 @@ void BM_CalculateToFirstSolutionFrame(benchmark::State &state)
     });
 }
 
+// The same first frame as the page was before it had chart rows: the rows'
+// model is emptied for the run (and set back to the one row after it), so both
+// figures come from one process and one build.
+void BM_CalculateToFirstSolutionFrameWithoutChartRow(benchmark::State &state)
+{
+    QQuickItem *chartRows = app->item(QStringLiteral("chartRows"));
+    const QVariant rows = chartRows->property("model");
+    chartRows->setProperty("model", 0);
+    BM_CalculateToFirstSolutionFrame(state);
+    chartRows->setProperty("model", rows);
+}
+
 // The frame after which the page has slid fully into view.
 void BM_CalculateToSolutionPageSettled(benchmark::State &state)
 {
@@ -62,6 +74,10 @@ void BM_CalculateToSolutionPageSettled(benchmark::State &state)
 
 BENCHMARK(BM_CalculateToFirstSolutionFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_CalculateToSolutionPageSettled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CalculateToFirstSolutionFrameWithoutChartRow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 } // namespace
 

@@ -8,6 +8,7 @@ Q_IMPORT_QML_PLUGIN(OvraPlugin)
 Q_IMPORT_QML_PLUGIN(Ovra_LogicPlugin)
 Q_IMPORT_QML_PLUGIN(Ovra_LookPlugin)
 Q_IMPORT_QML_PLUGIN(Ovra_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Ovra_ChartsPlugin)
 #ifdef OVRA_HAVE_MATHTYPE_PLUGIN
 Q_IMPORT_QML_PLUGIN(Ovra_MathTypePlugin)
 #endif

@@ -353,7 +353,7 @@ void CalculateViewController::calculate()
     m_missingInput = result.missingInput;
     m_solvedTexts = texts;
     storeCalculation(texts);
-    showSolution(result.solutionSteps.value_or(QList<SolutionStep>()), {}, QStringLiteral(""));
+    showSolution(result.solutionSteps.value_or(QList<SolutionStep>()), result.chartSteps, QStringLiteral(""));
     const QList<SolutionStep> &steps = outputHelper.solutionSteps;
     AnalyticsLogger::logEvent(QString::fromLatin1(AnalyticsManager::ovraCalculate),
                               {{QString::fromLatin1(AnalyticsManager::solutionStepsKey),

@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::array<std::pair<ChartDataType, const char *>, 7> chartDataTypes{{
+const std::array<std::pair<ChartDataType, const char *>, 8> chartDataTypes{{
     {ChartDataType::line, "line"},
     {ChartDataType::unitCircle, "unitCircle"},
     {ChartDataType::trigonometric, "trigonometric"},
@@ -13,6 +13,7 @@ const std::array<std::pair<ChartDataType, const char *>, 7> chartDataTypes{{
     {ChartDataType::histogram, "histogram"},
     {ChartDataType::distributionFunction, "distributionFunction"},
     {ChartDataType::bernoulliDistributionTree, "bernoulliDistributionTree"},
+    {ChartDataType::proportion, "proportion"},
 }};
 
 const std::array<std::pair<Quadrant, const char *>, 4> quadrants{{

@@ -15,6 +15,7 @@ enum class ChartDataType {
     histogram,                 // "histogram"
     distributionFunction,      // "distributionFunction"
     bernoulliDistributionTree, // "bernoulliDistributionTree"
+    proportion,                // "proportion"
 };
 
 enum class Quadrant { first, second, third, fourth }; // "I", "II", "III", "IV"

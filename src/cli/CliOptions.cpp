@@ -32,6 +32,8 @@ std::variant<CliOptions, QString> CliOptions::parse(const QStringList &arguments
             options.json = true;
         } else if (name == QStringLiteral("--help") && !inlineValue) {
             options.help = true;
+        } else if (name == QStringLiteral("--no-chart") && !inlineValue) {
+            options.noChart = true;
         } else if (name == QStringLiteral("--version") && !inlineValue) {
             options.version = true;
         } else if (name == QStringLiteral("--locale")) {
@@ -90,6 +92,7 @@ QString CliOptions::helpText()
         "      --svg=FILE       also write the solution as one SVG picture\n"
         "      --width=PX       lay the pictures out for a column PX pixels wide at\n"
         "                         scale 1, breaking long formulas as the app does\n"
+        "      --no-chart       leave the chart of the proportion out of the pictures\n"
         "  -h, --help           display this help and exit\n"
         "      --version        output version information and exit\n"
         "\n"

@@ -17,6 +17,7 @@ struct CliOptions
     QString pngFile;                 // the solution as one picture, when set
     QString svgFile;
     int width = 0;                   // the pictures as a column this many pixels wide; 0: unbroken
+    bool noChart = false;            // pictures without the chart under the steps
 
     bool wantsPicture() const { return !pngFile.isEmpty() || !svgFile.isEmpty(); }
 

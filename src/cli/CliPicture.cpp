@@ -1,5 +1,6 @@
 #include "cli/CliPicture.h"
 
+#include "charts/paint/ChartPicture.h"
 #include "engine/output/LatexFormatting.h"
 #include "mathtype/MathRender.h"
 #include "mathtype/StepStyle.h"
@@ -23,6 +24,16 @@ QList<SolutionStep> cleaned(QList<SolutionStep> steps)
     return steps;
 }
 
+ChartLook chartLook()
+{
+    ChartLook look;
+    look.ink = ink;
+    look.paper = paper;
+    look.muted = QColor(0x8e, 0x8e, 0x93);
+    look.accent = QColor::fromRgbF(1.0f, 0.32f, 0.32f);
+    return look;
+}
+
 QString cannotWrite(const QString &fileName, const QString &reason)
 {
     return QStringLiteral("cannot write %1: %2").arg(fileName, reason);
@@ -30,13 +41,15 @@ QString cannotWrite(const QString &fileName, const QString &reason)
 
 } // namespace
 
-QString CliPicture::writePng(const QList<SolutionStep> &steps, const QString &fileName,
-                             int columnWidth)
+QString CliPicture::writePng(const QList<SolutionStep> &steps, const QList<ChartGroup> &charts,
+                             const QString &fileName, int columnWidth)
 {
-    const QImage image =
+    QImage image =
         columnWidth > 0 ? renderStepsImage(cleaned(steps), StepStyle::formulaFontSize, ink, paper,
                                            1.0, columnWidth)
                         : renderStepsImage(cleaned(steps), fontSize, ink, paper, devicePixelRatio);
+    for (const ChartGroup &chart : charts)
+        image = ChartPicture::appendChart(image, chart, chartLook());
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(fileName, file.errorString());
@@ -45,13 +58,15 @@ QString CliPicture::writePng(const QList<SolutionStep> &steps, const QString &fi
     return {};
 }
 
-QString CliPicture::writeSvg(const QList<SolutionStep> &steps, const QString &fileName,
-                             int columnWidth)
+QString CliPicture::writeSvg(const QList<SolutionStep> &steps, const QList<ChartGroup> &charts,
+                             const QString &fileName, int columnWidth)
 {
-    const QByteArray svg =
+    QByteArray svg =
         columnWidth > 0
             ? renderStepsSvg(cleaned(steps), StepStyle::formulaFontSize, ink, paper, columnWidth)
             : renderStepsSvg(cleaned(steps), fontSize, ink, paper);
+    for (const ChartGroup &chart : charts)
+        svg = ChartPicture::appendChart(svg, chart, chartLook());
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.commit())
         return cannotWrite(fileName, file.errorString());

@@ -41,11 +41,12 @@ int writePictures(const CliOptions &options, const PercentageResult &result)
 {
     if (!result.solutionSteps)
         return 0;
+    const QList<ChartGroup> charts = options.noChart ? QList<ChartGroup>() : result.chartSteps;
     QString error;
     if (!options.pngFile.isEmpty())
-        error = CliPicture::writePng(*result.solutionSteps, options.pngFile, options.width);
+        error = CliPicture::writePng(*result.solutionSteps, charts, options.pngFile, options.width);
     if (error.isEmpty() && !options.svgFile.isEmpty())
-        error = CliPicture::writeSvg(*result.solutionSteps, options.svgFile, options.width);
+        error = CliPicture::writeSvg(*result.solutionSteps, charts, options.svgFile, options.width);
     if (error.isEmpty())
         return 0;
     write(stderr, QStringLiteral("ovra-percent: %1\n").arg(error));

@@ -10,6 +10,8 @@
 
 namespace {
 
+const char delayProperty[] = "fullScreenshotDelay";
+
 // Walks a ListView one row at a time; each grab waits for the next frame.
 class ListCapture
 {
@@ -35,7 +37,8 @@ private:
             return;
         }
         if (row >= m_count) {
-            finish();
+            m_footerRows = footerRows();
+            nextFooterRow(self, 0);
             return;
         }
         QMetaObject::invokeMethod(m_list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
@@ -43,6 +46,47 @@ private:
         QQuickItem *item = nullptr;
         QMetaObject::invokeMethod(m_list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
         grabItem(item, [self, row] { self->nextRow(self, row + 1); });
+    }
+
+    // Rows in the footer that belong to the picture: those that say how long
+    // to wait before they are taken (a chart may still be animating).
+    QList<QPointer<QQuickItem>> footerRows() const
+    {
+        QList<QPointer<QQuickItem>> rows;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->property(delayProperty).isValid())
+                    rows.append(child);
+                else
+                    collect(child);
+            }
+        };
+        if (auto *footer = m_list->property("footerItem").value<QQuickItem *>())
+            collect(footer);
+        return rows;
+    }
+
+    void nextFooterRow(const std::shared_ptr<ListCapture> &self, int index)
+    {
+        if (!m_list) {
+            m_done({});
+            return;
+        }
+        if (index >= m_footerRows.size()) {
+            finish();
+            return;
+        }
+        QQuickItem *row = m_footerRows[index];
+        if (!row) {
+            nextFooterRow(self, index + 1);
+            return;
+        }
+        m_list->setProperty("contentY", row->mapToItem(m_list->property("contentItem").value<QQuickItem *>(),
+                                                        QPointF(0, 0)).y());
+        QTimer::singleShot(row->property(delayProperty).toInt(), m_list, [self, index] {
+            QQuickItem *row = self->m_footerRows.value(index);
+            self->grabItem(row, [self, index] { self->nextFooterRow(self, index + 1); });
+        });
     }
 
     void grabItem(QQuickItem *item, std::function<void()> next)
@@ -69,6 +113,7 @@ private:
     ViewCapture::Done m_done;
     qreal m_contentY = 0;
     int m_count = 0;
+    QList<QPointer<QQuickItem>> m_footerRows;
     QList<QImage> m_images;
 };
 

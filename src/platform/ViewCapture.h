@@ -24,8 +24,9 @@ public:
     static void screenshotForCroppingRect(QQuickItem *item, const QRectF &rect, Done done);
 
     // The whole content of a ListView, scrolled through row by row: header and
-    // every row, one below the other. The list's footer is only room to scroll
-    // the last rows up and stays out. The scroll position is restored.
+    // every row, one below the other; then the footer's rows that have a
+    // "fullScreenshotDelay" property (ms), each after that wait. The rest of
+    // the footer stays out. The scroll position is restored.
     static void fullScreenshot(QQuickItem *listView, Done done);
 
     // The images one below the other, left-aligned, on a transparent canvas as

@@ -2,6 +2,8 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/AnalyticsManager.h"
+#include "charts/ProportionChartData.h"
+#include "charts/views/ChartTableViewCell.h"
 #include "look/ColorManager.h"
 #include "look/SizeClass.h"
 #include "look/ViewManager.h"
@@ -12,6 +14,8 @@
 #include "platform/ViewCapture.h"
 #include "remote/RemoteConfigManager.h"
 #include "solution/IsCapturingScreenshot.h"
+#include "solution/ReadableFormula.h"
+#include "localization/LocalizedString.h"
 
 #include <QTimer>
 
@@ -101,7 +105,7 @@ void SolutionViewController::handleClearAllButton()
 {
     scrollToTop();
     setSolutionSteps({});
-    m_chartSteps.clear();
+    setChartSteps({});
     setUpTabItem(false);
     setManualImageName({});
     setHasTableFooter(false);
@@ -184,6 +188,35 @@ QVariantList SolutionViewController::variantList(const QList<SolutionStep> &step
         list.append(map);
     }
     return list;
+}
+
+void SolutionViewController::setChartSteps(const QList<ChartGroup> &chartSteps)
+{
+    m_chartSteps = chartSteps;
+    emit chartStepsChanged();
+}
+
+void SolutionViewController::configureChartCell(ChartTableViewCell *cell, int row)
+{
+    if (!cell || row < 0 || row >= m_chartSteps.size())
+        return;
+    cell->configure(m_chartSteps[row]);
+    if (m_chartSteps.isEmpty())
+        return;
+    QTimer::singleShot(500, cell, [cell] { cell->startUnitCircleAnimation(); });
+}
+
+QString SolutionViewController::chartAccessibleName(int row) const
+{
+    if (row < 0 || row >= m_chartSteps.size() || m_chartSteps[row].isEmpty())
+        return {};
+    const ChartDataPointer &record = m_chartSteps[row].first();
+    if (record->chartDataType() != ChartDataType::proportion)
+        return rawValue(record->chartDataType());
+    const auto &chart = static_cast<const ProportionChartData &>(*record);
+    return QStringLiteral("%1 %2: %3, %4")
+        .arg(LocalizedString::uiKzPercent(), readableFormula(chart.chartTitle), readableFormula(chart.partLabel),
+             readableFormula(chart.wholeLabel));
 }
 
 void SolutionViewController::setManualImageName(const QString &name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/ChartData.h"
+#include "charts/views/ChartTableViewCell.h"
 #include "engine/output/OvraStringOutput.h"
 
 #include <QImage>
@@ -25,6 +26,8 @@ class SolutionViewController : public QObject
     Q_PROPERTY(QStringList videoUrlStrings READ videoUrlStrings NOTIFY videoUrlStringsChanged)
     // The last row, the recommended videos: there are steps and video links.
     Q_PROPERTY(bool hasVideoSection READ hasVideoSection NOTIFY hasVideoSectionChanged)
+    // The chart rows under the steps, one per group.
+    Q_PROPERTY(int chartRowCount READ chartRowCount NOTIFY chartStepsChanged)
     Q_PROPERTY(bool shareButtonHidden READ isShareButtonHidden NOTIFY buttonsChanged)
     Q_PROPERTY(bool manualButtonHidden READ isManualButtonHidden NOTIFY buttonsChanged)
     Q_PROPERTY(bool tabItemEnabled READ isTabItemEnabled NOTIFY tabItemEnabledChanged)
@@ -58,9 +61,14 @@ public:
     QVariantList solutionStepList() const { return variantList(m_solutionSteps); }
     // Steps as QML and the analytics logger take them: a list of maps.
     static QVariantList variantList(const QList<SolutionStep> &steps);
-    // Chart rows; no calculator produces them, so the list stays empty.
     const QList<ChartGroup> &chartSteps() const { return m_chartSteps; }
-    void setChartSteps(const QList<ChartGroup> &chartSteps) { m_chartSteps = chartSteps; }
+    void setChartSteps(const QList<ChartGroup> &chartSteps);
+    int chartRowCount() const { return m_solutionSteps.isEmpty() ? 0 : int(m_chartSteps.size()); }
+    // A chart row about to be shown: given its group; 0.5 s later a unit
+    // circle in it starts its animation.
+    Q_INVOKABLE void configureChartCell(ChartTableViewCell *cell, int row);
+    // What a screen reader says for a chart row: the proportion in words.
+    Q_INVOKABLE QString chartAccessibleName(int row) const;
     QString manualImageName() const { return m_manualImageName; }
     void setManualImageName(const QString &name);
     QStringList videoUrlStrings() const { return m_videoUrlStrings; }
@@ -91,6 +99,7 @@ signals:
     void tableViewChanged();
     void viewChanged();
     void hasVideoSectionChanged();
+    void chartStepsChanged();
     void scrollToTopRequested();
     // The page asks its tab container for its first page.
     void firstTabRequested();

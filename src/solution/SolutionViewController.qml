@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Ovra.Charts as Charts
 import Ovra.Logic as Logic
 import Ovra.Look as Look
 
@@ -65,10 +66,28 @@ Page {
             backgroundColor: Look.ColorManager.screenBackgroundColor
             textColor: Look.ColorManager.contrastColor
         }
-        // The video row, then an empty space a quarter of the table high.
-        // Neither is part of the shared picture of the steps.
+        // The chart rows, the video row, then an empty space a quarter of the
+        // table high. Of these only the chart rows join the shared picture.
         footer: Column {
             width: ListView.view.width
+
+            Repeater {
+                objectName: "chartRows"
+                model: root.controller.chartRowCount
+                delegate: Charts.ChartTableViewCell {
+                    id: chartCell
+                    required property int index
+                    objectName: "chartCell"
+                    width: tableView.width
+                    Accessible.role: Accessible.Chart
+                    Accessible.name: root.controller.chartAccessibleName(index)
+                    Component.onCompleted: root.controller.configureChartCell(chartCell, index)
+                    Connections {
+                        target: root.controller
+                        function onChartStepsChanged() { root.controller.configureChartCell(chartCell, chartCell.index) }
+                    }
+                }
+            }
 
             Loader {
                 width: parent.width

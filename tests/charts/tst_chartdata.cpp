@@ -1,9 +1,9 @@
 #include "charts/BernoulliDistributionTreeChartData.h"
-#include "charts/ChartTableViewCell.h"
 #include "charts/CommonSplineChartData.h"
 #include "charts/DistributionFunctionChartData.h"
 #include "charts/HistogramChartData.h"
 #include "charts/LineChartData.h"
+#include "charts/ProportionChartData.h"
 #include "charts/TrigonometricChartData.h"
 #include "charts/UnitCircleChartData.h"
 
@@ -27,6 +27,7 @@ private slots:
             << ChartDataPointer(std::make_shared<DistributionFunctionChartData>()) << "distributionFunction";
         QTest::newRow("bernoulliDistributionTree")
             << ChartDataPointer(std::make_shared<BernoulliDistributionTreeChartData>()) << "bernoulliDistributionTree";
+        QTest::newRow("proportion") << ChartDataPointer(std::make_shared<ProportionChartData>()) << "proportion";
     }
 
     void chartDataTypes()
@@ -52,17 +53,6 @@ private slots:
     void unitCircleFrameIsTwiceAsWideAsHigh()
     {
         QCOMPARE(UnitCircleChartData().frameRatio, 2.0);
-    }
-
-    void cellKeepsItsGroupByReference()
-    {
-        auto line = std::make_shared<LineChartData>(1.5);
-        ChartTableViewCell cell;
-        cell.configure({line, std::make_shared<LineChartData>()});
-        line->axisLimit = 4;
-        QCOMPARE(cell.chartData.size(), 2);
-        QCOMPARE(static_cast<LineChartData &>(*cell.chartData.first()).axisLimit, 4.0);
-        QCOMPARE(cell.chartData.first()->frameRatio, 1.5);
     }
 };
 

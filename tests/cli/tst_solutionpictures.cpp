@@ -84,7 +84,7 @@ void TestSolutionPictures::solutionIsDrawnWithEveryGlyph()
     // stands in four formulas, the part with the language's decimal separator.
     QProcess cli;
     cli.start(QStringLiteral(OVRA_PERCENT_PATH),
-              {"--locale", language, "--png", picturePath(language), "12.5", "250", ""});
+              {"--locale", language, "--no-chart", "--png", picturePath(language), "12.5", "250", ""});
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);

@@ -1,5 +1,6 @@
 #include "engine/calculators/OvraPercentageCalculator.h"
 
+#include "engine/calculators/PercentageChart.h"
 #include "engine/input/OvraInputManager.h"
 #include "engine/number/OvraMathOperation.h"
 #include "engine/output/LatexFormatting.h"
@@ -159,6 +160,8 @@ PercentageResult OvraPercentageCalculator::calculatePercentage(
     result.d = d;
     result.withFraction = withFraction;
     result.missingInput = missingInput;
+    if (ChartGroup chart = percentageChartGroup(*a, *b, *c); !chart.isEmpty())
+        result.chartSteps.append(chart);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/ChartData.h"
 #include "engine/number/Digit.h"
 #include "engine/output/OvraStringOutput.h"
 
@@ -17,4 +18,5 @@ struct PercentageResult
     DigitPtr a, b, c, d;                              // on success; null otherwise
     bool withFraction = false;
     int missingInput = 0; // 0 = part, 1 = whole, 2 = percentage
+    QList<ChartGroup> chartSteps; // on success: one group, the proportion drawn
 };
