@@ -401,8 +401,10 @@ void CalculateViewController::languageDidChange()
         && !m_solvedTexts.isEmpty() && !isCalculating) {
         isCalculating = true;
         const PercentageResult result = solve(m_solvedTexts);
-        if (result.solutionSteps)
+        if (result.solutionSteps) {
             m_solutionViewController->setSolutionSteps(*result.solutionSteps);
+            m_solutionViewController->setChartSteps(result.chartSteps);
+        }
         isCalculating = false;
         resetSolutionState();
     }
