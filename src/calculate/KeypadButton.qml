@@ -49,6 +49,7 @@ AbstractButton {
             sourceComponent: Text {
                 objectName: "keyTitle"
                 text: root.text
+                textFormat: Text.PlainText
                 font: Look.TextStyles.emphasis
                 color: root.textColor
             }

@@ -65,6 +65,7 @@ Popup {
             }
             contentItem: Label {
                 text: row.modelData
+                textFormat: Text.PlainText
                 color: popup.controller.cellTextColor
                 horizontalAlignment: popup.controller.textAlignment
                 verticalAlignment: Text.AlignVCenter

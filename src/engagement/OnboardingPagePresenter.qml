@@ -162,6 +162,7 @@ Page {
             contentItem: Text {
                 id: skipLabel
                 text: skipButton.text
+                textFormat: Text.PlainText
                 font.pixelSize: 17
                 color: root.controller.textColor
                 horizontalAlignment: Text.AlignHCenter

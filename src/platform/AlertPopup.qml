@@ -57,6 +57,7 @@ Dialog {
             Layout.topMargin: 20
             Layout.bottomMargin: alert.message.length > 0 ? 4 : 12
             text: alert.title
+            textFormat: Text.PlainText
             visible: text.length > 0
             wrapMode: Text.Wrap
             font.pixelSize: 20

@@ -76,6 +76,7 @@ Popup {
                 spacing: 10
                 Label {
                     text: button.iconCode
+                    textFormat: Text.PlainText
                     font.family: "Material Icons"
                     font.pixelSize: 24
                     anchors.verticalCenter: parent.verticalCenter
@@ -83,6 +84,7 @@ Popup {
                 }
                 Label {
                     text: button.text
+                    textFormat: Text.PlainText
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
                     anchors.verticalCenter: parent.verticalCenter
@@ -112,6 +114,7 @@ Popup {
             Label {
                 Layout.fillWidth: true
                 text: qsTranslate("Ovra", "Share")
+                textFormat: Text.PlainText
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter

@@ -144,9 +144,11 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: fade.mirrored ? "\ue5cb" : "\ue5cc" // chevron left / right
+            textFormat: Text.PlainText
             font.family: "Material Icons"
             font.pixelSize: 22
             color: root.textColor
+            Accessible.ignored: true
         }
     }
 }

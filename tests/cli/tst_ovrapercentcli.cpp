@@ -369,7 +369,8 @@ void TestOvraPercentCli::writesPictures()
     QTemporaryDir dir;
     const QString png = dir.filePath("solution.png");
     const QString svg = dir.filePath("solution.svg");
-    const Run run = runCli({"--png", png, "--svg", svg, "20", "", "25"});
+    // The steps alone; the chart under them has tests of its own.
+    const Run run = runCli({"--no-chart", "--png", png, "--svg", svg, "20", "", "25"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.count(u'\n'), 6);
 

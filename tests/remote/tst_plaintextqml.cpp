@@ -60,7 +60,8 @@ private slots:
             files.insert(file.fileName().mid(qsizetype(sizeof(OVRA_SOURCE_DIR))), QString::fromUtf8(file.readAll()));
         }
         QVERIFY(files.contains(QStringLiteral("src/app/LeftViewController.qml")));
-        QCOMPARE(PlainTextLint::offenders(files), QStringList());
+        const QStringList offenders = PlainTextLint::offenders(files);
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u", ")));
     }
 };
 

@@ -171,9 +171,12 @@ void TestSolutionScreen::shareOffersOnePictureAfterTheNotice()
     int rowsHeight = 0;
     for (int row = 0; row < 5; ++row)
         rowsHeight += app->solution()->heightForRow(row);
-    // The rows and nothing else: no blank band below them.
+    const QQuickItem *chartRow = app->item(QStringLiteral("chartCell"));
+    QVERIFY(chartRow);
+    // The step rows and the chart row and nothing else: no blank band below them.
     const QSize picture = sheet->property("imageSize").toSize();
-    QCOMPARE(picture.height(), qRound(rowsHeight * app->window()->effectiveDevicePixelRatio()));
+    QCOMPARE(picture.height(),
+             qRound((rowsHeight + chartRow->height()) * app->window()->effectiveDevicePixelRatio()));
     QCOMPARE(picture.width(), qRound(app->item(QStringLiteral("tableView"))->width() * app->window()->effectiveDevicePixelRatio()));
 
     // Kept in the working folder for review.

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Below this a chart row has no room for its labels.
-constexpr qreal narrowestRow = 360;
-
 bool showsSomething(const ChartGroup &group)
 {
     QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -21,7 +18,7 @@ bool showsSomething(const ChartGroup &group)
     return ChartPainting::paintGroup(painter, QRectF(0, 0, 1, 1), group, ChartLook());
 }
 
-// The row of width W: the chart at 0.05 W, 0.9 W wide, W / frameRatio high in all.
+// The row as wide as the picture, W: the chart at 0.05 W, 0.9 W wide, W / frameRatio high in all.
 struct Row
 {
     qreal width;
@@ -31,7 +28,7 @@ struct Row
     Row(const ChartGroup &group, qreal pictureWidth)
     {
         const qreal ratio = group.first()->frameRatio > 0 ? group.first()->frameRatio : 1.0;
-        width = std::max(pictureWidth, narrowestRow);
+        width = pictureWidth;
         height = std::ceil(width / ratio);
         frame = QRectF(0.05 * width, 0.05 * width / ratio, 0.9 * width, 0.9 * width / ratio);
     }
