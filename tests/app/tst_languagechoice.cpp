@@ -98,7 +98,7 @@ void TestLanguageChoice::initTestCase()
     m_app = std::make_unique<LaunchedApp>();
     QVERIFY(m_app->window());
 
-    // Part 12.5 of the whole 250, solved in English.
+    // The part 12.5 of the whole 250, solved in English.
     m_app->click(QStringLiteral("field1"));
     for (const char *key : {"key1", "key2", "keyDot", "key5"})
         m_app->click(QString::fromLatin1(key));
