@@ -3,8 +3,8 @@
 // process with a store of its own. Compare the CPU times per add between the
 // lengths (medians of the repetitions): each add is one SQLite transaction,
 // so they should stay flat. Before that, the first opening of the history
-// (the store made and its records read) is timed in five fresh processes per
-// length, and their median printed.
+// (the store made, the records counted and the first screenful read) is
+// timed in five fresh processes per length, and their median printed.
 
 #include "history/CalcManager.h"
 #include "history/HistoryDatabase.h"
@@ -57,7 +57,7 @@ void addNewProblem(benchmark::State &state)
         manager.removeCalculation(0);
         state.ResumeTiming();
     }
-    state.counters["length"] = double(manager.calculations().size());
+    state.counters["length"] = double(manager.count());
 }
 
 // The oldest problem again: found, removed and put back on top.
@@ -65,7 +65,10 @@ void addOldestProblemAgain(benchmark::State &state)
 {
     CalcManager &manager = CalcManager::shared();
     for (auto _ : state) {
-        if (!manager.addCalculation(manager.calculations().last(), true))
+        state.PauseTiming();
+        const auto oldest = manager.calculationAt(manager.count() - 1);
+        state.ResumeTiming();
+        if (!oldest || !manager.addCalculation(*oldest, true))
             state.SkipWithError("not stored");
     }
 }
@@ -79,17 +82,22 @@ void useFolder(const QString &folder)
     QCoreApplication::setApplicationName(QStringLiteral("Percent"));
 }
 
-// Microseconds from the store's creation to its records read, in this
-// (fresh) process; -1 when nothing was read.
+// Microseconds from the store's creation to the rows of a tall screen read,
+// in this (fresh) process; -1 when they could not be read.
 qint64 firstOpening(const QString &folder, int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     useFolder(folder);
     QElapsedTimer timer;
     timer.start();
-    const qsizetype read = CalcManager::shared().calculations().size();
+    CalcManager &manager = CalcManager::shared();
+    const qsizetype rows = std::min<qsizetype>(manager.count(), 40);
+    for (qsizetype row = 0; row < rows; ++row) {
+        if (!manager.calculationAt(row))
+            return -1;
+    }
     const qint64 elapsed = timer.nsecsElapsed() / 1000;
-    return read > 0 ? elapsed : -1;
+    return rows > 0 ? elapsed : -1;
 }
 
 void timeFirstOpenings(int length, int argc, char *argv[])
@@ -134,8 +142,8 @@ int runWithHistoryOf(int length, int argc, char *argv[])
     useFolder(folder.path());
     if (!prefill(length))
         return 1;
-    // The records are read when first asked for; not while timing.
-    CalcManager::shared().calculations();
+    // The store is made at start-up; not while timing.
+    CalcManager::shared().count();
 
     const std::string suffix = "/history:" + std::to_string(length);
     using Benchmark = void (*)(benchmark::State &);

@@ -43,13 +43,13 @@ void CalcManager::prepareAtLaunch()
 CalcManager::CalcManager()
     : m_userDefaults(PreferencesStore::standard())
     , m_database(StoreFiles::historyDatabase())
+    , m_pages(m_database)
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(firstRetryMilliseconds);
     connect(&m_retry, &QTimer::timeout, this, [this] {
-        const bool hadRecords = m_recordsRead;
         storePending();
-        if (m_pending.isEmpty() || hadRecords != m_recordsRead)
+        if (m_pending.isEmpty())
             emit calculationsChanged();
     });
     if (QCoreApplication::instance()) {
@@ -59,8 +59,14 @@ CalcManager::CalcManager()
                 storePending();
         });
     }
-    if (!openDatabase())
-        m_recordsRead = false; // read once the file can be opened
+    // Damage that only the check of every page finds is handled when it ends.
+    m_database.whenPagesChecked(this, [this] {
+        if (m_database.settlePageCheck()) {
+            m_pages.clear();
+            emit calculationsChanged();
+        }
+    });
+    openDatabase();
 }
 
 bool CalcManager::openDatabase()
@@ -69,12 +75,9 @@ bool CalcManager::openDatabase()
     const auto stored = m_database.open(created ? earlierHistory() : HistoryDatabase::Contents());
     if (!stored)
         return false;
-    if (m_pending.isEmpty()) {
+    // Memory holds newer records while changes wait.
+    if (m_pending.isEmpty())
         adopt(*stored);
-    } else {
-        // Memory holds newer records; the file is read again once they are stored.
-        m_reloadWhenStored = true;
-    }
     if (QFileInfo::exists(StoreFiles::historyDatabase()))
         LegacyPreferences::shared().markMoved(LegacyPreferences::Part::History);
     return true;
@@ -99,30 +102,47 @@ HistoryDatabase::Contents CalcManager::earlierHistory()
 
 void CalcManager::adopt(const HistoryDatabase::Contents &contents)
 {
-    m_recordsRead = contents.recordsRead;
-    m_calculations = contents.calculations;
-    m_positions = contents.positions;
+    m_currentCalculation = contents.currentCalculation;
+    m_currentSelectedCalculation = contents.currentSelectedCalculation;
+    // Records read from a damaged file that could not be replaced are only
+    // in memory.
+    if (contents.recordsRead && !m_database.isOpen()) {
+        m_recordsInMemory = true;
+        m_calculations = contents.calculations;
+        m_positions = contents.positions;
+        m_positionsByLatex.clear();
+        for (qsizetype i = 0; i < m_calculations.size(); ++i)
+            m_positionsByLatex[m_calculations.at(i).latexString()].append(m_positions.at(i));
+    } else {
+        showRecordsFromFile();
+    }
+}
+
+void CalcManager::holdRecordsInMemory()
+{
+    if (m_recordsInMemory)
+        return;
+    m_recordsInMemory = true;
+    m_pages.clear();
+    HistoryDatabase::Contents read;
+    if (m_database.isOpen())
+        read = m_database.readCalculations().value_or(HistoryDatabase::Contents());
+    // What cannot be read now is shown again once the changes are stored.
+    m_calculations = read.calculations;
+    m_positions = read.positions;
     m_positionsByLatex.clear();
     for (qsizetype i = 0; i < m_calculations.size(); ++i)
         m_positionsByLatex[m_calculations.at(i).latexString()].append(m_positions.at(i));
-    m_currentCalculation = contents.currentCalculation;
-    m_currentSelectedCalculation = contents.currentSelectedCalculation;
 }
 
-void CalcManager::readRecords()
+void CalcManager::showRecordsFromFile()
 {
-    // While changes wait, memory is newer than the file.
-    if (m_recordsRead || !m_pending.isEmpty() || !m_database.isOpen())
-        return;
-    reloadRecords();
-}
-
-void CalcManager::reloadRecords()
-{
-    const auto read = m_database.readCalculations();
-    if (!read)
-        return; // left as it is; memory stays what the screens show
-    adopt(*read);
+    m_recordsInMemory = false;
+    m_calculations.clear();
+    m_positions.clear();
+    m_positionsByLatex.clear();
+    m_storedPositions.clear();
+    m_pages.clear();
 }
 
 void CalcManager::refresh()
@@ -130,22 +150,75 @@ void CalcManager::refresh()
     if (!m_pending.isEmpty())
         return;
     if (!m_database.isOpen()) {
-        if (!openDatabase())
-            return;
-        reloadRecords();
-        emit calculationsChanged();
+        if (openDatabase())
+            emit calculationsChanged();
         return;
     }
-    if (m_recordsRead && m_database.changedElsewhere()) {
-        reloadRecords();
+    if (m_database.changedElsewhere()) {
+        m_pages.clear();
         emit calculationsChanged();
     }
 }
 
-const QList<Calculation> &CalcManager::calculations()
+qsizetype CalcManager::count()
 {
-    readRecords();
-    return m_calculations;
+    return m_recordsInMemory ? m_calculations.size() : m_pages.count();
+}
+
+std::optional<Calculation> CalcManager::calculationAt(qsizetype index)
+{
+    if (m_recordsInMemory)
+        return index >= 0 && index < m_calculations.size() ? std::optional(m_calculations.at(index))
+                                                           : std::nullopt;
+    const Calculation *calculation = m_pages.calculationAt(index);
+    return calculation ? std::optional(*calculation) : std::nullopt;
+}
+
+std::optional<qint64> CalcManager::positionAt(qsizetype index)
+{
+    if (m_recordsInMemory)
+        return index >= 0 && index < m_positions.size() ? std::optional(m_positions.at(index))
+                                                        : std::nullopt;
+    return m_pages.positionAt(index);
+}
+
+QList<Calculation> CalcManager::calculations()
+{
+    if (m_recordsInMemory)
+        return m_calculations;
+    const auto read = m_database.readCalculations();
+    return read ? read->calculations : QList<Calculation>();
+}
+
+bool CalcManager::change(const Change &stored, const std::function<void()> &inMemory)
+{
+    bool failedNow = false;
+    if (!m_recordsInMemory && m_pending.isEmpty() && m_database.isWritable()) {
+        const bool saved = stored(m_database);
+        if (saved || !m_database.lastFailureMayPass()) {
+            if (!saved)
+                qWarning() << "A change of the history cannot be stored:" << m_database.lastError();
+            m_pages.clear();
+            StorageProblems::shared().reportWrite(StorageProblems::Store::History, saved);
+            emit calculationsChanged();
+            return saved;
+        }
+        qWarning() << "The history could not be saved:" << m_database.lastError()
+                   << "; the change waits in memory and is tried again";
+        failedNow = true;
+    }
+    holdRecordsInMemory();
+    inMemory();
+    bool saved = false;
+    if (failedNow) {
+        // Not tried again at once: a lock would hold the screen twice as long.
+        m_pending.append(stored);
+        retryLater();
+    } else {
+        saved = save(stored);
+    }
+    emit calculationsChanged();
+    return saved;
 }
 
 bool CalcManager::save(Change change)
@@ -180,17 +253,14 @@ bool CalcManager::storePending()
         // trying again would only hold back the changes after it.
         qWarning() << "A change of the history cannot be stored:" << m_database.lastError();
         m_pending.removeFirst();
-        m_reloadWhenStored = true;
         lost = true;
     }
     if (m_retry.interval() != firstRetryMilliseconds)
         qInfo() << "The history is saved again";
     m_retry.setInterval(firstRetryMilliseconds);
-    m_storedPositions.clear();
-    const bool changedElsewhere = m_database.changedElsewhere();
-    if ((m_reloadWhenStored || changedElsewhere) && (m_recordsRead || m_reloadWhenStored))
-        reloadRecords();
-    m_reloadWhenStored = false;
+    // Nothing waits: the file holds every change.
+    if (m_recordsInMemory)
+        showRecordsFromFile();
     StorageProblems::shared().reportWrite(StorageProblems::Store::History, !lost);
     return !lost;
 }
@@ -205,23 +275,17 @@ void CalcManager::retryLater()
 
 void CalcManager::landed(qint64 id, std::optional<qint64> position)
 {
-    const qsizetype index = m_positions.indexOf(id);
-    if (!position || index < 0) {
-        m_reloadWhenStored = true; // an equal problem stored elsewhere won
-        if (position)
-            m_storedPositions.insert(id, *position);
+    if (!position)
         return;
-    }
+    // Changes that wait behind this one name the record by its id.
     m_storedPositions.insert(id, *position);
-    if (*position == id)
-        return;
+    const qsizetype index = m_positions.indexOf(id);
+    if (index < 0 || *position == id)
+        return; // taken out meanwhile, or an equal problem won
     const QString &latex = m_calculations.at(index).latexString();
     forget(latex, id);
     m_positionsByLatex[latex].append(*position);
     m_positions.replace(index, *position);
-    // Memory keeps the file's order only when the new one is above the rest.
-    if (index + 1 < m_positions.size() && m_positions.at(index + 1) >= *position)
-        m_reloadWhenStored = true;
 }
 
 qint64 CalcManager::storedPosition(qint64 id) const
@@ -265,40 +329,40 @@ bool CalcManager::addCalculation(const Calculation &added, bool replaceExisting)
     const Calculation calculation = added;
     // Seeding at every start finds the example without reading the records.
     if (!replaceExisting
-        && (m_recordsRead ? indexOf(calculation.latexString()) >= 0
-                          : m_database.containsCalculation(calculation.latexString())))
+        && (m_recordsInMemory ? indexOf(calculation.latexString()) >= 0
+                              : m_database.containsCalculation(calculation.latexString())))
         return true;
-    readRecords();
-    if (const qsizetype existing = indexOf(calculation.latexString()); existing >= 0) {
-        if (!replaceExisting)
-            return true;
-        forget(m_calculations.takeAt(existing).latexString(), m_positions.takeAt(existing));
-    }
-    // Stored above every record in the file, whatever other processes added.
+    // In memory, the record waits under an id below every stored position;
+    // once stored, it lies above every record in the file, whatever other
+    // processes added.
     const qint64 id = m_nextProvisional++;
-    m_calculations.prepend(calculation);
-    m_positions.prepend(id);
-    m_positionsByLatex[calculation.latexString()].append(id);
-    const bool saved = save([this, calculation, replaceExisting, id](HistoryDatabase &database) {
+    const auto stored = [this, calculation, replaceExisting, id](HistoryDatabase &database) {
         const HistoryDatabase::Added added = database.addCalculation(calculation, replaceExisting);
-        if (added.stored)
+        if (added.stored && m_recordsInMemory)
             landed(id, added.position);
         return added.stored;
+    };
+    return change(stored, [this, &calculation, id] {
+        if (const qsizetype existing = indexOf(calculation.latexString()); existing >= 0)
+            forget(m_calculations.takeAt(existing).latexString(), m_positions.takeAt(existing));
+        m_calculations.prepend(calculation);
+        m_positions.prepend(id);
+        m_positionsByLatex[calculation.latexString()].append(id);
     });
-    emit calculationsChanged();
-    return saved;
 }
 
 bool CalcManager::removeCalculation(qsizetype index)
 {
-    readRecords();
-    const qint64 position = m_positions.takeAt(index);
-    forget(m_calculations.takeAt(index).latexString(), position);
-    const bool saved = save([this, position](HistoryDatabase &database) {
+    const auto position = positionAt(index);
+    if (!position)
+        return false;
+    const auto stored = [this, position = *position](HistoryDatabase &database) {
         return database.removeCalculation(storedPosition(position));
+    };
+    return change(stored, [this, index] {
+        const qint64 position = m_positions.takeAt(index);
+        forget(m_calculations.takeAt(index).latexString(), position);
     });
-    emit calculationsChanged();
-    return saved;
 }
 
 bool CalcManager::swapCalculations(qsizetype i, qsizetype j)
@@ -306,55 +370,61 @@ bool CalcManager::swapCalculations(qsizetype i, qsizetype j)
     // The records trade places; the rows keep their positions and take each
     // other's contents, in one transaction: a half-done exchange would store
     // one record twice and lose the other.
-    readRecords();
-    const qint64 positionI = m_positions.at(i);
-    const qint64 positionJ = m_positions.at(j);
-    const QString &latexI = m_calculations.at(i).latexString();
-    const QString &latexJ = m_calculations.at(j).latexString();
-    if (latexI != latexJ) {
-        QList<qint64> &atI = *m_positionsByLatex.find(latexI);
-        atI.replace(atI.indexOf(positionI), positionJ);
-        QList<qint64> &atJ = *m_positionsByLatex.find(latexJ);
-        atJ.replace(atJ.indexOf(positionJ), positionI);
-    }
-    m_calculations.swapItemsAt(i, j);
-    const bool saved = save([this, positionI, positionJ](HistoryDatabase &database) {
+    const auto positionI = positionAt(i);
+    const auto positionJ = positionAt(j);
+    if (!positionI || !positionJ)
+        return false;
+    const auto stored = [this, positionI = *positionI, positionJ = *positionJ](HistoryDatabase &database) {
         return database.swapCalculations(storedPosition(positionI), storedPosition(positionJ));
+    };
+    return change(stored, [this, i, j] {
+        const qint64 positionI = m_positions.at(i);
+        const qint64 positionJ = m_positions.at(j);
+        const QString &latexI = m_calculations.at(i).latexString();
+        const QString &latexJ = m_calculations.at(j).latexString();
+        if (latexI != latexJ) {
+            QList<qint64> &atI = *m_positionsByLatex.find(latexI);
+            atI.replace(atI.indexOf(positionI), positionJ);
+            QList<qint64> &atJ = *m_positionsByLatex.find(latexJ);
+            atJ.replace(atJ.indexOf(positionJ), positionI);
+        }
+        m_calculations.swapItemsAt(i, j);
     });
-    emit calculationsChanged();
-    return saved;
 }
 
 bool CalcManager::moveCalculation(qsizetype from, qsizetype to)
 {
-    readRecords();
     if (from == to)
         return true;
+    const auto fromPosition = positionAt(from);
+    const auto toPosition = positionAt(to);
+    if (!fromPosition || !toPosition)
+        return false;
     // The rows between keep their positions and take new contents, in one
     // transaction, as in an exchange.
-    const qsizetype first = std::min(from, to);
-    const qsizetype last = std::max(from, to);
-    for (qsizetype k = first; k <= last; ++k)
-        forget(m_calculations.at(k).latexString(), m_positions.at(k));
-    const qint64 fromPosition = m_positions.at(from);
-    const qint64 toPosition = m_positions.at(to);
-    m_calculations.move(from, to);
-    for (qsizetype k = first; k <= last; ++k)
-        m_positionsByLatex[m_calculations.at(k).latexString()].append(m_positions.at(k));
-    const bool saved = save([this, fromPosition, toPosition](HistoryDatabase &database) {
+    const auto stored = [this, fromPosition = *fromPosition, toPosition = *toPosition](
+                            HistoryDatabase &database) {
         return database.moveCalculation(storedPosition(fromPosition), storedPosition(toPosition));
+    };
+    return change(stored, [this, from, to] {
+        const qsizetype first = std::min(from, to);
+        const qsizetype last = std::max(from, to);
+        for (qsizetype k = first; k <= last; ++k)
+            forget(m_calculations.at(k).latexString(), m_positions.at(k));
+        m_calculations.move(from, to);
+        for (qsizetype k = first; k <= last; ++k)
+            m_positionsByLatex[m_calculations.at(k).latexString()].append(m_positions.at(k));
     });
-    emit calculationsChanged();
-    return saved;
 }
 
 bool CalcManager::removeAllCalculations()
 {
-    clearCalculations();
-    const bool saved
-        = save([](HistoryDatabase &database) { return database.removeAllCalculations(); });
-    emit calculationsChanged();
-    return saved;
+    return change([](HistoryDatabase &database) { return database.removeAllCalculations(); },
+        [this] {
+            m_calculations.clear();
+            m_positions.clear();
+            m_positionsByLatex.clear();
+        });
 }
 
 void CalcManager::forget(const QString &latexString, qint64 position)
@@ -365,14 +435,6 @@ void CalcManager::forget(const QString &latexString, qint64 position)
     positions->removeOne(position);
     if (positions->isEmpty())
         m_positionsByLatex.erase(positions);
-}
-
-void CalcManager::clearCalculations()
-{
-    m_recordsRead = true;
-    m_calculations.clear();
-    m_positions.clear();
-    m_positionsByLatex.clear();
 }
 
 void CalcManager::checkHistoryDataBaseVersion()

@@ -2,6 +2,7 @@
 
 #include "history/Calculation.h"
 #include "history/HistoryDatabase.h"
+#include "history/HistoryPages.h"
 
 #include <QHash>
 #include <QList>
@@ -18,12 +19,14 @@ class PreferencesStore;
 // The calculation history, newest first, and the two records through which
 // the screens hand inputs to one another. The database is the truth: every
 // change is one transaction on it that reads what it needs from the file,
-// so changes of other processes are never overwritten. The list in memory
-// is what the screens show, read again from the file when another process
-// changed it. A change that cannot be written (a lock, a full disk, a
-// read-only folder) answers false, is reported to StorageProblems, and
-// waits in memory: it is tried again with backoff and with the next change,
-// in order with the changes after it. One per process, main thread only.
+// so changes of other processes are never overwritten, and the screens read
+// the records from the file a page at a time. A change that cannot be
+// written (a lock, a full disk, a read-only folder) answers false, is
+// reported to StorageProblems, and waits in memory: it is tried again with
+// backoff and with the next change, in order with the changes after it.
+// While changes wait, the records are held in memory with those changes
+// made, and the screens show them from there. One per process, main thread
+// only.
 class CalcManager : public QObject
 {
     Q_OBJECT
@@ -31,14 +34,16 @@ class CalcManager : public QObject
 public:
     static constexpr qint64 currentHistoryDataBaseVersion = 0;
 
-    // Created on first access, loading everything stored.
+    // Created on first access, opening the file.
     static CalcManager &shared();
     // Launch order: load, version check, example record.
     static void prepareAtLaunch();
 
-    // The records are read from the file when first asked for, so that a
-    // long history costs nothing at start-up.
-    const QList<Calculation> &calculations();
+    // The records as the screens show them.
+    qsizetype count();
+    std::optional<Calculation> calculationAt(qsizetype index);
+    // The whole history, read from the file unless changes wait.
+    QList<Calculation> calculations();
 
     // Snapshot of the calculate screen's inputs when it last disappeared.
     const std::optional<Calculation> &currentCalculation() const { return m_currentCalculation; }
@@ -67,7 +72,7 @@ public:
 
     // Changes wait in memory because a write failed.
     bool hasPendingChanges() const { return !m_pending.isEmpty(); }
-    // Reads the records again when another process changed them.
+    // Shows what another process changed.
     void refresh();
 
 signals:
@@ -82,8 +87,13 @@ private:
     static HistoryDatabase::Contents earlierHistory();
     bool openDatabase();
     void adopt(const HistoryDatabase::Contents &contents);
-    void readRecords();
-    void reloadRecords();
+    // Before a change that has to wait: the records as the file holds them.
+    void holdRecordsInMemory();
+    void showRecordsFromFile();
+    std::optional<qint64> positionAt(qsizetype index);
+    // Stores a change of the records. When it has to wait, `inMemory`
+    // makes it on the records held in memory.
+    bool change(const Change &stored, const std::function<void()> &inMemory);
     // Queues the change and stores every waiting change in order; answers
     // whether all of them are stored.
     bool save(Change change);
@@ -96,10 +106,12 @@ private:
     // The first record with that LaTeX text, or -1.
     qsizetype indexOf(const QString &latexString) const;
     void forget(const QString &latexString, qint64 position);
-    void clearCalculations();
 
     PreferencesStore &m_userDefaults;
     HistoryDatabase m_database;
+    HistoryPages m_pages;
+    // Only while changes wait: the records with those changes made.
+    bool m_recordsInMemory = false;
     QList<Calculation> m_calculations;
     // Each record's row in the database; a record whose change waits has a
     // provisional one until it is stored (from the lowest number up).
@@ -109,13 +121,9 @@ private:
     QHash<qint64, qint64> m_storedPositions;
     QList<Change> m_pending;
     QTimer m_retry;
-    // Memory may differ from the file once every waiting change is stored.
-    bool m_reloadWhenStored = false;
     // The positions of the records with each LaTeX text, so that finding a
     // problem again does not read the whole history.
     QHash<QString, QList<qint64>> m_positionsByLatex;
     std::optional<Calculation> m_currentCalculation;
     std::optional<Calculation> m_currentSelectedCalculation;
-    // False until the records are read from the file.
-    bool m_recordsRead = true;
 };

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaObject>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
@@ -276,6 +277,14 @@ void sortNewestFirst(HistoryDatabase::Contents &contents)
     contents.calculations = sorted.calculations;
 }
 
+// With its WAL: what other connections committed is part of the file.
+// Without one, the file alone is all there is.
+QString readOnlyUri(const QString &path, bool withWal)
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)
+        + (withWal ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1"));
+}
+
 // While the deadline is set, statements past it stop.
 int stopPastDeadline(void *deadline)
 {
@@ -304,6 +313,38 @@ struct HistoryDatabase::Loaded
     }
 };
 
+// SQLite's check of every page, on a connection of its own that only reads
+// (safe on any thread). One that does not end in time is damage.
+HistoryDatabase::PageCheck HistoryDatabase::checkPages(const QByteArray &uri)
+{
+    PageCheck check;
+    QDeadlineTimer deadline(checkMilliseconds);
+    sqlite3 *handle = nullptr;
+    int code = sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    if (code == SQLITE_OK) {
+        sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, maxValueLength);
+        sqlite3_progress_handler(handle, 1000, &stopPastDeadline, &deadline);
+        sqlite3_exec(handle, "PRAGMA cell_size_check = ON; PRAGMA trusted_schema = OFF", nullptr,
+            nullptr, nullptr);
+        code = sqlite3_prepare_v2(handle, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+    }
+    if (code == SQLITE_OK)
+        code = sqlite3_step(statement);
+    if (code == SQLITE_ROW) {
+        const auto text = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+        check.error = QString::fromUtf8(text ? text : "");
+        check.result = check.error == u"ok" ? PageCheck::Sound : PageCheck::Damaged;
+    } else {
+        check.error = code == SQLITE_INTERRUPT ? QStringLiteral("the check did not end in time")
+                                               : QString::fromUtf8(sqlite3_errstr(code));
+        check.result = failureOfCode(code) == Failure::Damage ? PageCheck::Damaged : PageCheck::NotRead;
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return check;
+}
+
 HistoryDatabase::HistoryDatabase(QString filePath)
     : m_filePath(std::move(filePath))
     , m_connectionName(QStringLiteral("history-%1").arg(quintptr(this)))
@@ -330,10 +371,7 @@ bool HistoryDatabase::connect(Mode mode)
     disconnect();
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     if (mode != Mode::Write) {
-        // With its WAL: what other connections committed is part of the file.
-        // Without one, the file alone is all there is.
-        database.setDatabaseName(QUrl::fromLocalFile(m_filePath).toString(QUrl::FullyEncoded)
-            + (mode == Mode::ReadOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1")));
+        database.setDatabaseName(readOnlyUri(m_filePath, mode == Mode::ReadOnly));
         database.setConnectOptions(
             connectOptions + QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
     } else {
@@ -379,8 +417,8 @@ void HistoryDatabase::disconnect()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-// The header, the schema (our objects only, never evaluated), the version,
-// and SQLite's own structure check, in bounded time.
+// The header, the schema (our objects only, never evaluated) and the
+// version, in bounded time. The pages are checked on a thread of their own.
 HistoryDatabase::Loaded HistoryDatabase::checkStructure()
 {
     Loaded loaded;
@@ -426,18 +464,6 @@ HistoryDatabase::Loaded HistoryDatabase::checkStructure()
         loaded.failure = Failure::Damage;
         loaded.whole = false;
         loaded.error = QStringLiteral("unknown version %1").arg(loaded.version);
-        return loaded;
-    }
-    if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next()) {
-        if (query.value(0).toString() != u"ok") {
-            loaded.failure = Failure::Damage;
-            loaded.whole = false;
-            loaded.error = query.value(0).toString();
-            return loaded;
-        }
-    }
-    if (query.lastError().isValid()) {
-        loaded.failed(query.lastError());
         return loaded;
     }
     // No bytes beyond the pages the file declares (SQLite never writes them).
@@ -609,11 +635,53 @@ std::optional<HistoryDatabase::Contents> HistoryDatabase::open(const Contents &i
         if (loaded.version != schemaVersion && !migrate())
             qWarning() << "Could not index the history:" << m_lastError;
     }
+    startPageCheck();
     return loaded.contents;
+}
+
+void HistoryDatabase::whenPagesChecked(QObject *context, std::function<void()> ended)
+{
+    m_pageCheckContext = context;
+    m_pagesChecked = std::move(ended);
+}
+
+void HistoryDatabase::startPageCheck()
+{
+    const QByteArray uri = readOnlyUri(m_filePath, m_mode != Mode::WithoutWal).toUtf8();
+    // The context outlives the check: its owner owns this store, which
+    // waits for the thread when destroyed.
+    QObject *context = m_pageCheckContext;
+    const std::function<void()> ended = m_pagesChecked;
+    m_pageCheck = std::async(std::launch::async, [uri, context, ended] {
+        const PageCheck check = checkPages(uri);
+        if (context && ended)
+            QMetaObject::invokeMethod(context, ended, Qt::QueuedConnection);
+        return check;
+    });
+}
+
+bool HistoryDatabase::settlePageCheck()
+{
+    if (!m_pageCheck.valid())
+        return false;
+    PageCheck check = m_pageCheck.get();
+    if (check.result == PageCheck::NotRead) {
+        // A passing lock, most likely: once more, now.
+        check = checkPages(readOnlyUri(m_filePath, m_mode != Mode::WithoutWal).toUtf8());
+    }
+    if (check.result != PageCheck::Damaged) {
+        if (check.result == PageCheck::NotRead)
+            qWarning() << "Could not check the pages of the history:" << check.error;
+        return false;
+    }
+    qWarning() << "The history" << m_filePath << "is damaged:" << check.error;
+    replaceDamaged(salvage(true));
+    return true;
 }
 
 std::optional<HistoryDatabase::Contents> HistoryDatabase::readCalculations()
 {
+    settlePageCheck();
     if (!isOpen())
         return std::nullopt;
     const Loaded loaded = load(true);
@@ -626,6 +694,70 @@ std::optional<HistoryDatabase::Contents> HistoryDatabase::readCalculations()
     if (!loaded.whole)
         return replaceDamaged(salvage(true));
     return loaded.contents;
+}
+
+HistoryDatabase::Loaded HistoryDatabase::loadPage(qint64 offset, int limit, std::optional<qint64> below)
+{
+    Loaded loaded;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (below) {
+        query.prepare(selectCalculations + QStringLiteral("WHERE position < ? ORDER BY position DESC LIMIT ?"));
+        query.addBindValue(*below);
+    } else {
+        query.prepare(selectCalculations + QStringLiteral("ORDER BY position DESC LIMIT ? OFFSET ?"));
+    }
+    query.addBindValue(limit);
+    if (!below)
+        query.addBindValue(offset);
+    RecordReader reader;
+    if (query.exec()) {
+        while (query.next()) {
+            const auto calculation = reader.read(query, 1);
+            if (!calculation)
+                break;
+            loaded.contents.positions.append(query.value(0).toLongLong());
+            loaded.contents.calculations.append(*calculation);
+        }
+    }
+    if (query.lastError().isValid())
+        loaded.failed(query.lastError());
+    loaded.whole = loaded.whole && reader.whole;
+    return loaded;
+}
+
+std::optional<HistoryDatabase::Page> HistoryDatabase::readPage(
+    qint64 offset, int limit, std::optional<qint64> below)
+{
+    if (!isOpen())
+        return std::nullopt;
+    Loaded loaded = loadPage(offset, limit, below);
+    if (loaded.failure == Failure::Access) {
+        qWarning() << "Could not read the history" << m_filePath << ":" << loaded.error
+                   << "; it is left as it is";
+        m_lastError = loaded.error;
+        return std::nullopt;
+    }
+    if (!loaded.whole) {
+        replaceDamaged(salvage(true));
+        if (!isOpen())
+            return std::nullopt;
+        loaded = loadPage(offset, limit, below);
+        if (!loaded.whole)
+            return std::nullopt;
+    }
+    return Page{loaded.contents.positions, loaded.contents.calculations};
+}
+
+std::optional<qint64> HistoryDatabase::countCalculations()
+{
+    if (!isOpen())
+        return std::nullopt;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM Calculations")) || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
 }
 
 bool HistoryDatabase::containsCalculation(const QString &latexString)
@@ -723,6 +855,8 @@ HistoryDatabase::Contents HistoryDatabase::replaceDamaged(const Contents &salvag
                << salvaged.calculations.size() << "records could be read";
     // Before anything is written to it (salvage closed it without a checkpoint).
     disconnect();
+    // A check still running looks at the file that is replaced now.
+    m_pageCheck = {};
     const QString copy = copyAside(QStringLiteral("damaged"));
     if (copy.isEmpty()) {
         qWarning() << "Could not copy the damaged history aside; it is left as it is, and "
@@ -807,6 +941,7 @@ bool HistoryDatabase::lastFailureMayPass() const
 
 bool HistoryDatabase::transaction(const std::function<bool()> &work)
 {
+    settlePageCheck();
     m_lastErrorCode = SQLITE_OK;
     if (!m_writable) {
         m_lastError = QStringLiteral("the history file is not open for writing");

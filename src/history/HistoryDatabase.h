@@ -8,10 +8,11 @@
 #include <QString>
 
 #include <functional>
-
+#include <future>
 #include <memory>
 #include <optional>
 
+class QObject;
 class QSqlDatabase;
 class QSqlQuery;
 struct sqlite3;
@@ -23,7 +24,7 @@ struct sqlite3;
 // truth: every change is one transaction that reads what it needs from the
 // file itself, so changes of other processes are never overwritten. Reading
 // is bounded: no value longer than a limit is loaded, JSON nesting is
-// limited by the parser, and the checks at opening run in bounded time.
+// limited by the parser, and the checks run in bounded time.
 // A file holding anything but our own tables is damage, and its schema is
 // never evaluated: views, triggers and queries of the file never run.
 class HistoryDatabase
@@ -48,21 +49,44 @@ public:
     ~HistoryDatabase();
 
     // Opens the file; an absent one is created holding `initial`. Of a file
-    // whose structure checks whole, only the current and selected records
-    // are read, which is quick however long the history; a file that is
-    // damaged is copied aside (with its WAL) under a dated name and replaced
-    // by one holding every record that could be read, and the copy is
-    // reported to StorageProblems. A file that cannot be opened for writing
-    // is opened read-only with its WAL. None when the file cannot be read
-    // now (a lock, no access): it is left untouched, and open() may be
-    // tried again later.
+    // whose header and schema check whole, only the current and selected
+    // records are read, which is quick however long the history; SQLite's
+    // check of every page then runs on a thread of its own (see
+    // settlePageCheck()). A file that is damaged is copied aside (with its
+    // WAL) under a dated name and replaced by one holding every record that
+    // could be read, and the copy is reported to StorageProblems. A file
+    // that cannot be opened for writing is opened read-only with its WAL.
+    // None when the file cannot be read now (a lock, no access): it is left
+    // untouched, and open() may be tried again later.
     std::optional<Contents> open(const Contents &initial);
+    // `ended` is called on `context`'s thread when a page check has ended;
+    // `context` outlives this store.
+    void whenPagesChecked(QObject *context, std::function<void()> ended);
+    // Takes the page check's result, waiting for it if it still runs; a
+    // damaged file is handled as in open(). Every write and every reading
+    // of the whole history does this first. True when the file was
+    // replaced.
+    bool settlePageCheck();
     bool isOpen() const;
     bool isWritable() const { return m_writable; }
     // The records themselves, after open(). A record that does not read
     // whole is damage, handled as in open(). None when the file cannot be
     // read now; it is then left alone.
     std::optional<Contents> readCalculations();
+    // Up to `limit` records, newest first: those below the position
+    // `below` when given (the page after one already read, found without
+    // counting from the top), else from the `offset`-th on. A record that
+    // does not read whole is damage, handled as in open(), and the page is
+    // read again from the file that replaces it. None when the file cannot
+    // be read now.
+    struct Page
+    {
+        QList<qint64> positions; // falling
+        QList<Calculation> calculations;
+    };
+    std::optional<Page> readPage(qint64 offset, int limit, std::optional<qint64> below = {});
+    // How many records are stored; none when the file cannot be read now.
+    std::optional<qint64> countCalculations();
     // Some stored record has this LaTeX text.
     bool containsCalculation(const QString &latexString);
     // Another process committed a change since this connection last read
@@ -107,11 +131,20 @@ public:
 private:
     struct Loaded;
     enum class Mode { Write, ReadOnly, WithoutWal };
+    struct PageCheck
+    {
+        enum Result { Sound, Damaged, NotRead } result = NotRead;
+        QString error;
+    };
+
+    static PageCheck checkPages(const QByteArray &uri);
+    void startPageCheck();
 
     bool connect(Mode mode);
     void disconnect();
     QSqlDatabase database() const;
     Loaded load(bool records);
+    Loaded loadPage(qint64 offset, int limit, std::optional<qint64> below);
     Loaded checkStructure();
     bool migrate();
     // Everything readable of a damaged file; through the schema only when
@@ -139,4 +172,7 @@ private:
     qint64 m_dataVersion = -1;
     QString m_lastError;
     int m_lastErrorCode = 0;
+    std::future<PageCheck> m_pageCheck;
+    QObject *m_pageCheckContext = nullptr;
+    std::function<void()> m_pagesChecked;
 };

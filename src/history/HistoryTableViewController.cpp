@@ -46,14 +46,15 @@ HistoryTableViewController::HistoryTableViewController(QObject *parent)
 
 int HistoryTableViewController::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(store().calculations().size());
+    return parent.isValid() ? 0 : int(store().count());
 }
 
 QVariant HistoryTableViewController::data(const QModelIndex &index, int role) const
 {
-    if (role != LatexStringRole || !isValidRow(index.row()))
+    if (role != LatexStringRole)
         return {};
-    return NumberConvention::current().latex(store().calculations().at(index.row()).latexString());
+    const auto calculation = store().calculationAt(index.row());
+    return calculation ? NumberConvention::current().latex(calculation->latexString()) : QVariant();
 }
 
 QHash<int, QByteArray> HistoryTableViewController::roleNames() const
@@ -68,7 +69,7 @@ QString HistoryTableViewController::toolbarTitle() const
 
 bool HistoryTableViewController::isValidRow(int row) const
 {
-    return row >= 0 && row < store().calculations().size();
+    return row >= 0 && row < store().count();
 }
 
 void HistoryTableViewController::handleEditButton()
@@ -98,7 +99,7 @@ void HistoryTableViewController::handleClearAllButton()
 void HistoryTableViewController::clearHistory()
 {
     AnalyticsLogger::logEvent(key(AnalyticsManager::tappedHistoryClear),
-                              {{key(AnalyticsManager::calcCountKey), store().calculations().size()}});
+                              {{key(AnalyticsManager::calcCountKey), store().count()}});
     m_changingStore = true;
     beginResetModel();
     store().removeAllCalculations();
@@ -132,11 +133,12 @@ void HistoryTableViewController::moveRow(int from, int to)
 
 void HistoryTableViewController::didSelectRow(int row)
 {
-    if (!isValidRow(row))
+    const auto chosen = store().calculationAt(row);
+    if (!chosen)
         return;
     // Redrawn without the selection highlight.
     emit dataChanged(index(row), index(row));
-    const Calculation calculation = store().calculations().at(row);
+    const Calculation calculation = *chosen;
     store().setCurrentCalculation(std::nullopt);
     store().setCurrentSelectedCalculation(calculation);
 

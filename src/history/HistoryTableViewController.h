@@ -6,7 +6,8 @@
 
 // The history screen: every stored calculation, newest first, as rows of a
 // table. It keeps no copy of the records: each question about rows is
-// answered from the history store's list at that moment. Rows can be
+// answered by the history store, which reads them from the file a page at a
+// time. Rows can be
 // deleted, moved (the store shifts the records between, as the screen
 // does), cleared all after a confirmation, and chosen to reopen a problem on
 // a fresh calculate screen.

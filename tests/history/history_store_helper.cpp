@@ -8,6 +8,8 @@
 //   remove I | swap I J | move I J | clear
 //   addmany PREFIX N       N problems "PREFIX.1" ... "PREFIX.N", one change each
 //   settle                 waits (up to 60 s) until no change waits to be stored
+//   idle MS                runs the event loop for MS milliseconds
+//   problems               prints only the damaged files reported, as "dump" does
 //   crash                  ends at once, closing nothing (the WAL stays)
 //   select I | unselect    the record picked in the history
 //   current TEXT | nocurrent   the calculate screen's snapshot
@@ -141,6 +143,14 @@ int main(int argc, char *argv[])
             QDeadlineTimer deadline(60000);
             while (manager.hasPendingChanges() && !deadline.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        } else if (command == u"idle") {
+            QDeadlineTimer deadline(next().toInt());
+            while (!deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        } else if (command == u"problems") {
+            const QJsonObject out{{QStringLiteral("damagedFiles"),
+                QJsonArray::fromStringList(StorageProblems::shared().damagedFiles())}};
+            std::puts(QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
         } else if (command == u"crash") {
             std::fflush(stdout);
             std::_Exit(0);

@@ -67,6 +67,22 @@ void runSql(const QString &databaseFile, const QStringList &statements)
     QSqlDatabase::removeDatabase(u"tamper"_qs);
 }
 
+int indexRootPage(const QString &databaseFile)
+{
+    int page = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"tamper"_qs);
+        db.setDatabaseName(databaseFile);
+        QSqlQuery query(db);
+        if (db.open()
+            && query.exec(u"SELECT rootpage FROM sqlite_schema WHERE name = 'CalculationsByLatex'"_qs)
+            && query.next())
+            page = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(u"tamper"_qs);
+    return page;
+}
+
 enum class Damage {
     SchemaFormatNine,
     PageSizeChanged,
@@ -75,6 +91,7 @@ enum class Damage {
     CutInHalf,
     LastByteCut,
     GarbagePageInside,
+    GarbageIndexPage,
     GarbageAfterTheEnd,
     AllGarbage,
     Empty,
@@ -116,6 +133,13 @@ void damage(const QString &file, Damage kind)
     case Damage::GarbagePageInside:
         bytes.replace(bytes.size() / 2 / 4096 * 4096, 4096, garbage(4096));
         return writeFile(file, bytes);
+    case Damage::GarbageIndexPage: {
+        // Reading the records never meets it; only the check of every page does.
+        const qsizetype at = (indexRootPage(file) - 1) * 4096;
+        QVERIFY(at >= 0);
+        bytes.replace(at, 4096, garbage(4096));
+        return writeFile(file, bytes);
+    }
     case Damage::GarbageAfterTheEnd:
         return writeFile(file, bytes + garbage(1000));
     case Damage::AllGarbage:
@@ -151,6 +175,7 @@ class TestHistoryDamage : public QObject
 private slots:
     void damagedFileKeepsWhatReads_data();
     void damagedFileKeepsWhatReads();
+    void damagedPageIsFoundWithoutAWrite();
     void fullDiskIsReportedAndLosesNothing();
     void readOnlyFolderIsReportedAndLosesNothing();
     void lockedFileIsReportedAndLosesNothing();
@@ -173,6 +198,7 @@ void TestHistoryDamage::damagedFileKeepsWhatReads_data()
     QTest::newRow("cut in half") << Damage::CutInHalf << storedRecords * 45 / 100 << storedRecords - 1;
     QTest::newRow("last byte cut") << Damage::LastByteCut << 1 << storedRecords;
     QTest::newRow("garbage page inside") << Damage::GarbagePageInside << 1 << storedRecords;
+    QTest::newRow("garbage index page") << Damage::GarbageIndexPage << storedRecords << storedRecords;
     QTest::newRow("garbage after the end") << Damage::GarbageAfterTheEnd << storedRecords << storedRecords;
     QTest::newRow("all garbage") << Damage::AllGarbage << 0 << 0;
     QTest::newRow("empty") << Damage::Empty << 0 << 0;
@@ -220,6 +246,21 @@ void TestHistoryDamage::damagedFileKeepsWhatReads()
     QCOMPARE(again.value(u"damagedFiles"_qs).toArray(), QJsonArray());
     QCOMPARE(again.value(u"saved"_qs).toArray(), QJsonArray{true});
     QCOMPARE(latexStrings(again), QStringList{u"new"_qs} + kept);
+}
+
+// The check of every page runs beside the start; what it finds is handled
+// when it ends, though the run neither writes nor reads every record.
+void TestHistoryDamage::damagedPageIsFoundWithoutAWrite()
+{
+    QTemporaryDir store;
+    runHistoryProcess(store.path(), {u"addmany"_qs, u"p"_qs, u"2000"_qs});
+    const QString file = historyFileIn(store.path());
+    damage(file, Damage::GarbageIndexPage);
+
+    const QStringList commands{u"idle"_qs, u"3000"_qs, u"problems"_qs};
+    const QJsonArray reported = runHistoryProcess(store.path(), commands).value(u"damagedFiles"_qs).toArray();
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(reported.first().toString().startsWith(file + u".damaged-"_qs));
 }
 
 void TestHistoryDamage::fullDiskIsReportedAndLosesNothing()
