@@ -1,6 +1,6 @@
 // From the tap on the side menu's "History" row to the first frame that
-// shows the history screen, with 10,000 stored problems, in the launched app
-// (offscreen). Baselines from the same run: a plain redraw of the window and
+// shows the history screen, with 10,000 stored problems (--records=N for
+// another number), in the launched app (offscreen). Baselines from the same run: a plain redraw of the window and
 // the menu's calculation row (a fresh screen set).
 #include "LaunchedApp.h"
 #include "FrameWait.h"
@@ -17,12 +17,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
-constexpr int storedProblems = 10000;
+int storedProblems = 10000;
 LaunchedApp *app = nullptr;
 
 void storeHistory()
@@ -115,6 +116,13 @@ BENCHMARK(BM_TapHistoryToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrncmp(argv[i], "--records=", 10) == 0) {
+            storedProblems = QByteArray(argv[i] + 10).toInt();
+            std::copy(argv + i + 1, argv + argc--, argv + i);
+            break;
+        }
+    }
     QGuiApplication application(argc, argv);
     QTemporaryDir folder;
     LaunchedApp::prepare(folder.path());
