@@ -31,6 +31,8 @@
 #include <functional>
 #include <numeric>
 
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -291,6 +293,20 @@ int stopPastDeadline(void *deadline)
     return static_cast<const QDeadlineTimer *>(deadline)->hasExpired() ? 1 : 0;
 }
 
+qint64 threadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Counted in the thread's own CPU time, so that a busy machine, which slows
+// the check, does not make a sound file look damaged.
+int stopPastCpuBudget(void *budgetEnd)
+{
+    return threadCpuNanoseconds() > *static_cast<const qint64 *>(budgetEnd) ? 1 : 0;
+}
+
 } // namespace
 
 struct HistoryDatabase::Loaded
@@ -314,18 +330,19 @@ struct HistoryDatabase::Loaded
 };
 
 // SQLite's check of every page, on a connection of its own that only reads
-// (safe on any thread). One that does not end in time is damage.
+// (safe on any thread), with a small page cache. One that does not end
+// within its budget is damage.
 HistoryDatabase::PageCheck HistoryDatabase::checkPages(const QByteArray &uri)
 {
     PageCheck check;
-    QDeadlineTimer deadline(checkMilliseconds);
+    qint64 budgetEnd = threadCpuNanoseconds() + qint64(checkMilliseconds) * 1'000'000;
     sqlite3 *handle = nullptr;
     int code = sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     sqlite3_stmt *statement = nullptr;
     if (code == SQLITE_OK) {
         sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, maxValueLength);
-        sqlite3_progress_handler(handle, 1000, &stopPastDeadline, &deadline);
-        sqlite3_exec(handle, "PRAGMA cell_size_check = ON; PRAGMA trusted_schema = OFF", nullptr,
+        sqlite3_progress_handler(handle, 1000, &stopPastCpuBudget, &budgetEnd);
+        sqlite3_exec(handle, "PRAGMA cell_size_check = ON; PRAGMA trusted_schema = OFF; PRAGMA cache_size = 64", nullptr,
             nullptr, nullptr);
         code = sqlite3_prepare_v2(handle, "PRAGMA quick_check(1)", -1, &statement, nullptr);
     }
@@ -653,6 +670,8 @@ void HistoryDatabase::startPageCheck()
     QObject *context = m_pageCheckContext;
     const std::function<void()> ended = m_pagesChecked;
     m_pageCheck = std::async(std::launch::async, [uri, context, ended] {
+        // Behind the start-up's own work on a machine with few cores.
+        setpriority(PRIO_PROCESS, gettid(), 10);
         const PageCheck check = checkPages(uri);
         if (context && ended)
             QMetaObject::invokeMethod(context, ended, Qt::QueuedConnection);
