@@ -17,6 +17,7 @@ namespace {
 // The first retry of a failed write, and the longest wait between retries.
 constexpr int firstRetryMilliseconds = 500;
 constexpr int longestRetryMilliseconds = 30000;
+constexpr int pageCheckWatchMilliseconds = 100;
 
 std::optional<Calculation> storedCalculation(const QVariant &dictionary)
 {
@@ -60,7 +61,11 @@ CalcManager::CalcManager()
         });
     }
     // Damage that only the check of every page finds is handled when it ends.
-    m_database.whenPagesChecked(this, [this] {
+    m_pageCheckWatch.setInterval(pageCheckWatchMilliseconds);
+    connect(&m_pageCheckWatch, &QTimer::timeout, this, [this] {
+        if (!m_database.pageCheckEnded())
+            return;
+        m_pageCheckWatch.stop();
         if (m_database.settlePageCheck()) {
             m_pages.clear();
             emit calculationsChanged();
@@ -75,6 +80,7 @@ bool CalcManager::openDatabase()
     const auto stored = m_database.open(created ? earlierHistory() : HistoryDatabase::Contents());
     if (!stored)
         return false;
+    m_pageCheckWatch.start();
     // Memory holds newer records while changes wait.
     if (m_pending.isEmpty())
         adopt(*stored);

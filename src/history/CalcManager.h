@@ -121,6 +121,7 @@ private:
     QHash<qint64, qint64> m_storedPositions;
     QList<Change> m_pending;
     QTimer m_retry;
+    QTimer m_pageCheckWatch;
     // The positions of the records with each LaTeX text, so that finding a
     // problem again does not read the whole history.
     QHash<QString, QList<qint64>> m_positionsByLatex;

@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMetaObject>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
@@ -26,6 +25,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -656,26 +656,20 @@ std::optional<HistoryDatabase::Contents> HistoryDatabase::open(const Contents &i
     return loaded.contents;
 }
 
-void HistoryDatabase::whenPagesChecked(QObject *context, std::function<void()> ended)
+bool HistoryDatabase::pageCheckEnded() const
 {
-    m_pageCheckContext = context;
-    m_pagesChecked = std::move(ended);
+    return m_pageCheck.valid() && m_pageCheck.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+// The thread touches nothing but its own SQLite connection, so that a
+// process may end while it runs.
 void HistoryDatabase::startPageCheck()
 {
     const QByteArray uri = readOnlyUri(m_filePath, m_mode != Mode::WithoutWal).toUtf8();
-    // The context outlives the check: its owner owns this store, which
-    // waits for the thread when destroyed.
-    QObject *context = m_pageCheckContext;
-    const std::function<void()> ended = m_pagesChecked;
-    m_pageCheck = std::async(std::launch::async, [uri, context, ended] {
+    m_pageCheck = std::async(std::launch::async, [uri] {
         // Behind the start-up's own work on a machine with few cores.
         setpriority(PRIO_PROCESS, gettid(), 10);
-        const PageCheck check = checkPages(uri);
-        if (context && ended)
-            QMetaObject::invokeMethod(context, ended, Qt::QueuedConnection);
-        return check;
+        return checkPages(uri);
     });
 }
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-class QObject;
 class QSqlDatabase;
 class QSqlQuery;
 struct sqlite3;
@@ -59,9 +58,8 @@ public:
     // None when the file cannot be read now (a lock, no access): it is left
     // untouched, and open() may be tried again later.
     std::optional<Contents> open(const Contents &initial);
-    // `ended` is called on `context`'s thread when a page check has ended;
-    // `context` outlives this store.
-    void whenPagesChecked(QObject *context, std::function<void()> ended);
+    // The page check has ended; its result waits for settlePageCheck().
+    bool pageCheckEnded() const;
     // Takes the page check's result, waiting for it if it still runs; a
     // damaged file is handled as in open(). Every write and every reading
     // of the whole history does this first. True when the file was
@@ -173,6 +171,4 @@ private:
     QString m_lastError;
     int m_lastErrorCode = 0;
     std::future<PageCheck> m_pageCheck;
-    QObject *m_pageCheckContext = nullptr;
-    std::function<void()> m_pagesChecked;
 };

@@ -114,9 +114,10 @@ void HistoryTableViewController::commitDeleteForRow(int row)
     AnalyticsLogger::logEvent(key(AnalyticsManager::tappedHistoryDeleteSingleCalc));
     m_changingStore = true;
     beginRemoveRows({}, row, row);
-    store().removeCalculation(row);
+    const bool stored = store().removeCalculation(row);
     endRemoveRows();
     m_changingStore = false;
+    showStoreUnlessStored(stored);
 }
 
 void HistoryTableViewController::moveRow(int from, int to)
@@ -126,9 +127,19 @@ void HistoryTableViewController::moveRow(int from, int to)
     m_changingStore = true;
     // A model move names the row before which the moved one lands.
     beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    store().moveCalculation(from, to);
+    const bool stored = store().moveCalculation(from, to);
     endMoveRows();
     m_changingStore = false;
+    showStoreUnlessStored(stored);
+}
+
+void HistoryTableViewController::showStoreUnlessStored(bool stored)
+{
+    // A change that was refused, or waits, may leave other rows than the view made.
+    if (stored)
+        return;
+    beginResetModel();
+    endResetModel();
 }
 
 void HistoryTableViewController::didSelectRow(int row)

@@ -49,6 +49,7 @@ signals:
 
 private:
     void clearHistory();
+    void showStoreUnlessStored(bool stored);
     bool isValidRow(int row) const;
 
     bool m_editing = false;
