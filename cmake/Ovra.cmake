@@ -33,3 +33,24 @@ endfunction()
 
 # The locales every engine test runs under.
 set(OVRA_TEST_LOCALES "C" "de_DE.UTF-8")
+
+# ovra_starts_processes(test...): labels the tests of this folder that start
+# another process (the test's own runs under every locale too) child-process.
+# Under qemu-user 7.2 Qt 6.4 cannot start a process (it clones with
+# CLONE_PIDFD, which the emulator refuses), so an emulated run of a cross
+# build leaves them out with `ctest -LE child-process`.
+function(ovra_starts_processes)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(name IN LISTS ARGN)
+    set(found FALSE)
+    foreach(test IN LISTS tests)
+      if(test STREQUAL name OR test MATCHES "^${name}\\[")
+        set_property(TEST ${test} APPEND PROPERTY LABELS child-process)
+        set(found TRUE)
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "ovra_starts_processes: no test ${name} in this folder")
+    endif()
+  endforeach()
+endfunction()

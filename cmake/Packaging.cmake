@@ -16,9 +16,8 @@ set(OVRA_RUNTIME_PACKAGES
   qml6-module-qtquick-dialogs
   qml6-module-qt-labs-folderlistmodel # Qt's own file dialog, where there is no native one
   libqt6sql6-sqlite              # the calculation history's SQLite driver
+  qt6-wayland                    # the Wayland platform plugin: phone shells have no X server
 )
-# Wanted, not needed: without the Wayland plugin Qt draws through XWayland.
-set(OVRA_RECOMMENDED_PACKAGES qt6-wayland)
 
 set(CPACK_PACKAGE_NAME ovra-percent)
 set(CPACK_PACKAGE_VENDOR Ovra)
@@ -35,6 +34,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 list(JOIN OVRA_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-list(JOIN OVRA_RECOMMENDED_PACKAGES ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -18,7 +18,8 @@ packages=(
   libbenchmark-dev locales-all
   libgmp-dev
   clang-14 libclang-rt-14-dev
-  librsvg2-bin help2man appstream desktop-file-utils dpkg-dev file time
+  librsvg2-bin help2man appstream desktop-file-utils dpkg-dev file time python3
+  weston qt6-wayland
 )
 
 missing=()

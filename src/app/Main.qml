@@ -14,10 +14,13 @@ ApplicationWindow {
     readonly property size initialSize: Look.SizeClass.initialWindowSize()
     width: initialSize.width
     height: initialSize.height
-    // The smallest phone, held either way.
-    minimumWidth: Look.SizeClass.smallestPhoneSide
-    minimumHeight: Look.SizeClass.smallestPhoneSide
+    // The smallest phone, held either way, where the screen has room for it.
+    readonly property size minimumSize: Look.SizeClass.minimumWindowSize()
+    minimumWidth: minimumSize.width
+    minimumHeight: minimumSize.height
     visible: true
+    // Full screen on a phone, as a phone shell shows its apps.
+    visibility: Look.SizeClass.opensFullScreen() ? Window.FullScreen : Window.AutomaticVisibility
     title: Logic.Localization.appTitle
     font.family: "Lato"
     Material.theme: Look.ColorManager.darkMode ? Material.Dark : Material.Light

@@ -13,6 +13,14 @@ constexpr int tabletLongSide = 1366;
 constexpr int tabletShortSide = 1024;
 // What a larger desktop gets: an upright tablet.
 constexpr QSize desktopWindowSize(768, 1024);
+// The longest side of a phone, sideways; a small tablet or netbook is longer.
+constexpr int phoneLongSideLimit = 1024;
+
+QSize primaryAvailableSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableSize() : QSize();
+}
 }
 
 QSize SizeClass::initialWindowSize(const QSize &available)
@@ -26,8 +34,30 @@ QSize SizeClass::initialWindowSize(const QSize &available)
 
 QSize SizeClass::initialWindowSize()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return initialWindowSize(screen ? screen->availableSize() : QSize());
+    return initialWindowSize(primaryAvailableSize());
+}
+
+bool SizeClass::opensFullScreen(const QSize &available)
+{
+    return !available.isEmpty() && std::min(available.width(), available.height()) < compactWidthLimit
+           && std::max(available.width(), available.height()) < phoneLongSideLimit;
+}
+
+bool SizeClass::opensFullScreen()
+{
+    return opensFullScreen(primaryAvailableSize());
+}
+
+QSize SizeClass::minimumWindowSize(const QSize &available)
+{
+    const int side = int(smallestPhoneSide());
+    const QSize smallestPhone(side, side);
+    return available.isEmpty() ? smallestPhone : smallestPhone.boundedTo(available);
+}
+
+QSize SizeClass::minimumWindowSize()
+{
+    return minimumWindowSize(primaryAvailableSize());
 }
 
 SizeClass::Class SizeClass::horizontal(qreal width)

@@ -42,6 +42,14 @@ public:
     static QSize initialWindowSize(const QSize &available);
     // The same for the primary screen.
     Q_INVOKABLE static QSize initialWindowSize();
+    // A phone's screen, either way up, given its available area: there the
+    // window opens full screen, as phone apps do.
+    static bool opensFullScreen(const QSize &available);
+    Q_INVOKABLE static bool opensFullScreen();
+    // The window's minimum size: the smallest phone, held either way, but
+    // never more than the available area.
+    static QSize minimumWindowSize(const QSize &available);
+    Q_INVOKABLE static QSize minimumWindowSize();
 
     // Neither side of anything a finger taps is smaller.
     static constexpr qreal minimumTouchTarget() { return 48; }

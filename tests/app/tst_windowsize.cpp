@@ -1,6 +1,7 @@
 // The size the window opens at: the screen's available area on phones and
 // tablets, an upright tablet's size on larger desktops, never more than the
-// screen. The rule, then the app itself started on screens of those sizes.
+// screen; full screen on phones; a minimum size the screen has room for. The
+// rules, then the app itself started on screens of those sizes.
 #include "look/SizeClass.h"
 
 #include <QImage>
@@ -34,7 +35,7 @@ private:
 
     // The app started on one offscreen screen of that size; its first
     // picture has the window's size.
-    QSize openedWindow(const QSize &screen)
+    QSize openedWindow(const QSize &screen, const QStringList &arguments = {})
     {
         const QString config = m_home.filePath(QStringLiteral("screen-%1x%2.json").arg(screen.width()).arg(screen.height()));
         QFile file(config);
@@ -62,7 +63,7 @@ private:
         QFile::remove(picture);
         QProcess app;
         app.setProcessEnvironment(env);
-        app.start(QStringLiteral(OVRA_APP), {QStringLiteral("--screenshot"), picture});
+        app.start(QStringLiteral(OVRA_APP), arguments + QStringList{QStringLiteral("--screenshot"), picture});
         if (!app.waitForFinished(120000)) {
             app.kill();
             app.waitForFinished();
@@ -85,12 +86,53 @@ private slots:
         QVERIFY(opened.width() <= screen.width() && opened.height() <= screen.height());
     }
 
+    void fullScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("small phone") << QSize(320, 568) << true;
+        QTest::newRow("phone") << QSize(360, 720) << true;
+        QTest::newRow("phone sideways") << QSize(844, 390) << true;
+        QTest::newRow("small tablet upright") << QSize(600, 960) << false;
+        QTest::newRow("netbook") << QSize(1024, 576) << false;
+        QTest::newRow("tablet") << QSize(1366, 1024) << false;
+        QTest::newRow("desktop") << QSize(2560, 1440) << false;
+        QTest::newRow("no screen") << QSize() << false;
+    }
+
+    void fullScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, fullScreen);
+        QCOMPARE(SizeClass::opensFullScreen(screen), fullScreen);
+    }
+
+    void minimumSize_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("minimum");
+        QTest::newRow("phone") << QSize(360, 720) << QSize(320, 320);
+        QTest::newRow("desktop") << QSize(2560, 1440) << QSize(320, 320);
+        QTest::newRow("low wide screen") << QSize(1280, 300) << QSize(320, 300);
+        QTest::newRow("tiny screen") << QSize(240, 240) << QSize(240, 240);
+        QTest::newRow("no screen") << QSize() << QSize(320, 320);
+    }
+
+    void minimumSize()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, minimum);
+        QCOMPARE(SizeClass::minimumWindowSize(screen), minimum);
+    }
+
     void appOpensAtTheRuleSize_data()
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QSize>("window");
         QTest::newRow("phone") << QSize(390, 844) << QSize(390, 844);
         QTest::newRow("desktop") << QSize(2560, 1440) << QSize(768, 1024);
+        QTest::newRow("tiny phone") << QSize(300, 300) << QSize(300, 300);
+        QTest::newRow("low wide screen") << QSize(1280, 300) << QSize(1280, 300);
     }
 
     void appOpensAtTheRuleSize()
@@ -98,6 +140,22 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QSize, window);
         QCOMPARE(openedWindow(screen), window);
+    }
+
+    // Full screen fills a phone whatever window size was asked for.
+    void appOpensFullScreenOnAPhone_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone") << QSize(360, 720) << QSize(360, 720);
+        QTest::newRow("tablet") << QSize(700, 1000) << QSize(400, 600);
+    }
+
+    void appOpensFullScreenOnAPhone()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, window);
+        QCOMPARE(openedWindow(screen, {QStringLiteral("-qwindowgeometry"), QStringLiteral("400x600")}), window);
     }
 };
 
