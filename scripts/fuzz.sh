@@ -24,6 +24,7 @@ targets=(
   fuzz/preferences/fuzz_preferences_file
   fuzz/remote/fuzz_remote_config
   fuzz/history/fuzz_history_page_scan
+  fuzz/history/fuzz_history_file
 )
 
 launcher=()

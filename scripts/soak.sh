@@ -7,4 +7,5 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${OVRA_BUILD_DIR:-$root/build}"
 cmake --build "$build" --target tst_historycrashsafety history_store_helper
-OVRA_HISTORY_KILLS="${1:-1000}" "$build/tests/history/tst_historycrashsafety"
+# A thousand kills outlast QtTest's five minutes per test function.
+QTEST_FUNCTION_TIMEOUT=14400000 OVRA_HISTORY_KILLS="${1:-1000}" "$build/tests/history/tst_historycrashsafety"

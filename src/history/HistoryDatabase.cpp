@@ -842,7 +842,9 @@ QList<HistoryPageScan::Row> HistoryDatabase::scanPages() const
 {
     const auto bytesOf = [](const QString &path) {
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.read(maxScannedBytes) : QByteArray();
+        // Asked for no more than the file holds: a read reserves what it is asked for.
+        return file.open(QIODevice::ReadOnly) ? file.read(std::min(file.size(), maxScannedBytes))
+                                              : QByteArray();
     };
     return HistoryPageScan::tableRows(
         bytesOf(m_filePath), bytesOf(m_filePath + QStringLiteral("-wal")), maxValueLength);
