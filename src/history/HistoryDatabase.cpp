@@ -342,8 +342,9 @@ HistoryDatabase::PageCheck HistoryDatabase::checkPages(const QByteArray &uri)
     if (code == SQLITE_OK) {
         sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, maxValueLength);
         sqlite3_progress_handler(handle, 1000, &stopPastCpuBudget, &budgetEnd);
-        sqlite3_exec(handle, "PRAGMA cell_size_check = ON; PRAGMA trusted_schema = OFF; PRAGMA cache_size = 64", nullptr,
-            nullptr, nullptr);
+        sqlite3_exec(handle,
+            "PRAGMA cell_size_check = ON; PRAGMA trusted_schema = OFF; PRAGMA cache_size = 64",
+            nullptr, nullptr, nullptr);
         code = sqlite3_prepare_v2(handle, "PRAGMA quick_check(1)", -1, &statement, nullptr);
     }
     if (code == SQLITE_OK)
