@@ -112,33 +112,32 @@ void CalcManager::adopt(const HistoryDatabase::Contents &contents)
     m_currentSelectedCalculation = contents.currentSelectedCalculation;
     // Records read from a damaged file that could not be replaced are only
     // in memory.
-    if (contents.recordsRead && !m_database.isOpen()) {
-        m_recordsInMemory = true;
-        m_calculations = contents.calculations;
-        m_positions = contents.positions;
-        m_positionsByLatex.clear();
-        for (qsizetype i = 0; i < m_calculations.size(); ++i)
-            m_positionsByLatex[m_calculations.at(i).latexString()].append(m_positions.at(i));
-    } else {
+    if (contents.recordsRead && !m_database.isOpen())
+        keepInMemory(contents);
+    else
         showRecordsFromFile();
-    }
+}
+
+void CalcManager::keepInMemory(const HistoryDatabase::Contents &records)
+{
+    m_recordsInMemory = true;
+    m_pages.clear();
+    m_calculations = records.calculations;
+    m_positions = records.positions;
+    m_positionsByLatex.clear();
+    for (qsizetype i = 0; i < m_calculations.size(); ++i)
+        m_positionsByLatex[m_calculations.at(i).latexString()].append(m_positions.at(i));
 }
 
 void CalcManager::holdRecordsInMemory()
 {
     if (m_recordsInMemory)
         return;
-    m_recordsInMemory = true;
-    m_pages.clear();
     HistoryDatabase::Contents read;
     if (m_database.isOpen())
         read = m_database.readCalculations().value_or(HistoryDatabase::Contents());
     // What cannot be read now is shown again once the changes are stored.
-    m_calculations = read.calculations;
-    m_positions = read.positions;
-    m_positionsByLatex.clear();
-    for (qsizetype i = 0; i < m_calculations.size(); ++i)
-        m_positionsByLatex[m_calculations.at(i).latexString()].append(m_positions.at(i));
+    keepInMemory(read);
 }
 
 void CalcManager::showRecordsFromFile()

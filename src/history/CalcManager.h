@@ -89,6 +89,7 @@ private:
     void adopt(const HistoryDatabase::Contents &contents);
     // Before a change that has to wait: the records as the file holds them.
     void holdRecordsInMemory();
+    void keepInMemory(const HistoryDatabase::Contents &records);
     void showRecordsFromFile();
     std::optional<qint64> positionAt(qsizetype index);
     // Stores a change of the records. When it has to wait, `inMemory`

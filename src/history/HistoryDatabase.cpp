@@ -657,6 +657,11 @@ std::optional<HistoryDatabase::Contents> HistoryDatabase::open(const Contents &i
     return loaded.contents;
 }
 
+QByteArray HistoryDatabase::pageCheckUri() const
+{
+    return readOnlyUri(m_filePath, m_mode != Mode::WithoutWal).toUtf8();
+}
+
 bool HistoryDatabase::pageCheckEnded() const
 {
     return m_pageCheck.valid() && m_pageCheck.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -666,8 +671,7 @@ bool HistoryDatabase::pageCheckEnded() const
 // process may end while it runs.
 void HistoryDatabase::startPageCheck()
 {
-    const QByteArray uri = readOnlyUri(m_filePath, m_mode != Mode::WithoutWal).toUtf8();
-    m_pageCheck = std::async(std::launch::async, [uri] {
+    m_pageCheck = std::async(std::launch::async, [uri = pageCheckUri()] {
         // Behind the start-up's own work on a machine with few cores.
         setpriority(PRIO_PROCESS, gettid(), 10);
         return checkPages(uri);
@@ -681,7 +685,7 @@ bool HistoryDatabase::settlePageCheck()
     PageCheck check = m_pageCheck.get();
     if (check.result == PageCheck::NotRead) {
         // A passing lock, most likely: once more, now.
-        check = checkPages(readOnlyUri(m_filePath, m_mode != Mode::WithoutWal).toUtf8());
+        check = checkPages(pageCheckUri());
     }
     if (check.result != PageCheck::Damaged) {
         if (check.result == PageCheck::NotRead)

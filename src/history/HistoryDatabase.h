@@ -136,6 +136,9 @@ private:
     };
 
     static PageCheck checkPages(const QByteArray &uri);
+    // The file as the page check reads it: read-only, with its WAL if this
+    // connection uses one.
+    QByteArray pageCheckUri() const;
     void startPageCheck();
 
     bool connect(Mode mode);
